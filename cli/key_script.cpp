@@ -1,0 +1,264 @@
+#include "cli/key_script.h"
+
+#include "engine/command_id.h"
+#include "engine/command_proc.h"
+#include "engine/window_commands.h"
+
+#include <array>
+#include <cstdio>
+
+namespace velmora::keys {
+namespace {
+
+enum class Action : std::uint8_t {
+    Command, Clear, ClearEntry, Back, Base, Deg, Rad, Arc, Float,
+};
+
+struct NamedKey {
+    std::string_view name;
+    Action action;
+    CommandId command = CommandId::Digit0;
+    NumberBase base = NumberBase::Decimal;
+};
+
+constexpr NamedKey command(std::string_view name, CommandId id)
+{
+    return {name, Action::Command, id};
+}
+
+constexpr std::array namedKeys{
+    command("+", CommandId::Add),
+    command("-", CommandId::Subtract),
+    command("x", CommandId::Multiply),
+    command("*", CommandId::Multiply),
+    command("/", CommandId::Divide),
+    command("=", CommandId::Equals),
+    command("%", CommandId::Percent),
+    command("sqrt", CommandId::SquareRoot),
+    command("x^2", CommandId::Square),
+    command("1/x", CommandId::Reciprocal),
+    command("+/-", CommandId::ChangeSign),
+    command("pi", CommandId::Pi),
+    command("sin", CommandId::Sin),
+    command("cos", CommandId::Cos),
+    command("tan", CommandId::Tan),
+    command("csc", CommandId::Csc),
+    command("sec", CommandId::Sec),
+    command("cot", CommandId::Cot),
+    command("log", CommandId::Log),
+    command("2^x", CommandId::TwoToX),
+    command("10^x", CommandId::TenToX),
+    command("e^x", CommandId::EToX),
+    command("hyp", CommandId::Hypotenuse),
+    command("x^n", CommandId::Power),
+    command("mc", CommandId::MemoryClear),
+    command("mr", CommandId::MemoryRecall),
+    command("ms", CommandId::MemoryStore),
+    command("m+", CommandId::MemoryAdd),
+    command("m-", CommandId::MemorySubtract),
+    NamedKey{"clear", Action::Clear},
+    NamedKey{"ce", Action::ClearEntry},
+    NamedKey{"back", Action::Back},
+    NamedKey{"dec", Action::Base, CommandId::Digit0, NumberBase::Decimal},
+    NamedKey{"hex", Action::Base, CommandId::Digit0, NumberBase::Hexadecimal},
+    NamedKey{"oct", Action::Base, CommandId::Digit0, NumberBase::Octal},
+    NamedKey{"bin", Action::Base, CommandId::Digit0, NumberBase::Binary},
+    NamedKey{"deg", Action::Deg},
+    NamedKey{"rad", Action::Rad},
+    NamedKey{"arc", Action::Arc},
+    NamedKey{"float", Action::Float},
+};
+
+constexpr std::string_view pastePrefix = "paste:";
+
+bool isSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The value of an entry character (0-9, A-F), 16 for the point, or -1 when the character is neither.
+int entryCharacter(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c == '.') return 16;
+    return -1;
+}
+
+bool isEntryRun(std::string_view token)
+{
+    for (char c : token) {
+        if (entryCharacter(c) < 0) return false;
+    }
+    return true;
+}
+
+void runNamedKey(CalculatorState& state, const NamedKey& key)
+{
+    switch (key.action) {
+    case Action::Command: commandProc(state, key.command); return;
+    case Action::Clear: clearButton(state); return;
+    case Action::ClearEntry: clearEntry(state); return;
+    case Action::Back: backSpace(state); return;
+    case Action::Base: switchBase(state, key.base); return;
+    case Action::Deg: clickDegBox(state); return;
+    case Action::Rad: clickRadBox(state); return;
+    case Action::Arc: clickArcBox(state); return;
+    case Action::Float: clickFloatBox(state); return;
+    }
+}
+
+// Reads a quoted paste text starting after its opening quote. Returns false when the quote is not closed
+// or an escape is unknown; `rest` is left after the closing quote.
+bool readQuoted(std::string_view& rest, std::string& text)
+{
+    while (!rest.empty()) {
+        char c = rest.front();
+        rest.remove_prefix(1);
+        if (c == '"') return true;
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (rest.empty()) return false;
+        char escaped = rest.front();
+        rest.remove_prefix(1);
+        switch (escaped) {
+        case '"': text += '"'; break;
+        case '\\': text += '\\'; break;
+        case 'n': text += '\n'; break;
+        case 't': text += '\t'; break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+std::string_view trimmedIndicator(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+LineResult runLine(CalculatorState& state, std::string_view line)
+{
+    std::string_view rest = line;
+    std::string pasted;
+    while (true) {
+        while (!rest.empty() && isSeparator(rest.front())) rest.remove_prefix(1);
+        if (rest.empty()) return {};
+
+        std::size_t end = 0;
+        while (end < rest.size() && !isSeparator(rest[end])) ++end;
+        std::string_view token = rest.substr(0, end);
+
+        if (token.starts_with(pastePrefix)) {
+            std::string_view quoted = rest.substr(pastePrefix.size());
+            pasted.clear();
+            if (!quoted.empty() && quoted.front() == '"') {
+                quoted.remove_prefix(1);
+                if (!readQuoted(quoted, pasted) || (!quoted.empty() && !isSeparator(quoted.front()))) {
+                    return {false, std::string(token)};
+                }
+                rest = quoted;
+            } else {
+                pasted.assign(token.substr(pastePrefix.size()));
+                rest.remove_prefix(end);
+            }
+            pasteText(state, pasted);
+            continue;
+        }
+        rest.remove_prefix(end);
+
+        if (isEntryRun(token)) {
+            for (char c : token) {
+                int value = entryCharacter(c);
+                commandProc(state, value == 16 ? CommandId::Point : digitCommand(static_cast<unsigned>(value)));
+            }
+            continue;
+        }
+        const NamedKey* found = nullptr;
+        for (const NamedKey& key : namedKeys) {
+            if (key.name == token) {
+                found = &key;
+                break;
+            }
+        }
+        if (found == nullptr) return {false, std::string(token)};
+        runNamedKey(state, *found);
+    }
+}
+
+void appendOutput(std::string& out, const CalculatorState& state, const LineResult& result, OutputForm form)
+{
+    if (form == OutputForm::Plain) {
+        if (result.ok) {
+            out += state.ui.display;
+        } else {
+            out += "error: unknown key '";
+            out += result.unknownKey;
+            out += '\'';
+        }
+        return;
+    }
+
+    if (!result.ok) {
+        out += "{\"error\": ";
+        appendJsonString(out, "unknown key '" + result.unknownKey + "'");
+        out += '}';
+        return;
+    }
+    unsigned beeps = 0;
+    const UiEvent* warning = nullptr;
+    for (const UiEvent& event : state.ui.events) {
+        if (event.kind == UiEvent::Kind::Beep) ++beeps;
+        if (event.kind == UiEvent::Kind::Warning) warning = &event;
+    }
+    out += "{\"display\": ";
+    appendJsonString(out, state.ui.display);
+    out += ", \"memory\": ";
+    appendJsonString(out, trimmedIndicator(state.ui.memoryIndicator));
+    out += ", \"operator\": ";
+    appendJsonString(out, trimmedIndicator(state.ui.operatorIndicator));
+    out += ", \"beeps\": ";
+    out += std::to_string(beeps);
+    out += ", \"warning\": ";
+    if (warning != nullptr) {
+        appendJsonString(out, warning->text);
+    } else {
+        out += "null";
+    }
+    out += ", \"base\": ";
+    out += std::to_string(state.numberBase);
+    out += state.angleMode == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
+    out += state.floatMode ? ", \"float\": true" : ", \"float\": false";
+    out += state.arcMode ? ", \"arc\": true}" : ", \"arc\": false}";
+}
+
+}  // namespace velmora::keys

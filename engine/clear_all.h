@@ -1,0 +1,14 @@
+// Clear-all: the C button's whole effect, and the first step of a paste, a cut and a switch of the
+// Floating Point box. It empties the entry and drops the pending calculation; the memory, the modes and
+// the held first operand stay as they were.
+#pragma once
+
+#include "engine/calculator_state.h"
+
+namespace velmora {
+
+// Empties every entry text and the display, blanks the operator indicator, zeroes the current value in
+// both forms and floatY, ends every pending operation and asks for the focus.
+void clearAll(CalculatorState& state);
+
+}  // namespace velmora

@@ -1,0 +1,57 @@
+// The calculator's side of its user interface. The engine never calls a toolkit: it records what the
+// display, the two indicators and the check boxes should show, and the beeps, warnings and focus requests
+// its commands raise. The desktop window and velmora-keys render these after every command.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Writing this to an indicator blanks it: indicators are always written whole.
+inline constexpr std::string_view blankText = "                                                  ";
+inline constexpr std::string_view messageCaption = "  Velmora Calculator";
+inline constexpr std::string_view pasteWarningText = "Your Paste Selection Is Out Of\r\nRange For The Base Setting!";
+inline constexpr std::string_view outOfRangeText = "** The output is out of range **            ";
+
+// How many characters of the display a command reads; the rest of a longer display is not looked at.
+inline constexpr std::size_t displayReadLimit = 34;
+
+// Something the last commands asked the front end to do besides showing the texts.
+struct UiEvent {
+    enum class Kind : std::uint8_t { Beep, Warning };
+    Kind kind = Kind::Beep;
+    std::string caption;  // Warning only
+    std::string text;     // Warning only
+};
+
+// What the engine asks of a user interface, held as data: the front end renders these fields after each
+// command and takes the events. The check marks are here because a click on a box toggles its own mark
+// before the calculator sees it, and the Deg and Rad boxes can end with neither marked.
+struct UiPort {
+    std::string display;
+    std::size_t caret = 0;
+    std::string memoryIndicator;
+    std::string operatorIndicator;
+    bool focusRequested = false;  // the keyboard focus should move to the main window
+    std::vector<UiEvent> events;
+
+    bool degChecked = true;
+    bool radChecked = false;
+    bool floatChecked = false;
+    bool arcChecked = false;
+};
+
+struct CalculatorState;
+
+// Shows a text on the display; the caret goes to its end.
+void showDisplay(CalculatorState& state, std::string_view text);
+// Sounds the default beep.
+void beep(CalculatorState& state);
+// Shows a warning box with the program's caption.
+void warn(CalculatorState& state, std::string_view text);
+
+}  // namespace velmora

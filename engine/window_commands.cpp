@@ -1,0 +1,114 @@
+#include "engine/window_commands.h"
+
+#include "engine/clear_all.h"
+#include "engine/command_proc.h"
+#include "engine/entry_conversion.h"
+
+namespace velmora {
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+void backSpace(CalculatorState& state)
+{
+    state.entryText.assign(state.ui.display, 0, displayReadLimit);
+    if (state.entryText.empty()) return;
+    // A negative one-digit entry is not cut down to a lone minus sign.
+    if (state.entryText.size() == 2 && state.entryText.front() == '-') {
+        clearAll(state);
+        return;
+    }
+    state.displayText.assign(state.entryText, 0, state.entryText.size() - 1);
+    showDisplay(state, state.displayText);
+    state.ui.focusRequested = true;
+    convertEntry(state);
+}
+
+void clearEntry(CalculatorState& state)
+{
+    // CE forgets the entry's value too, so that the next = or base switch reads zero rather than the number
+    // that was just cleared away; the pending operation, the held operand and the memory stay.
+    state.displayText.clear();
+    showDisplay(state, state.displayText);
+    state.workNumber = FixedNumber{};
+    state.floatX = 0.0L;
+    state.integerText = "0";
+    state.fractionText.clear();
+    state.pointEntered = false;
+    state.ui.focusRequested = true;
+}
+
+void clearButton(CalculatorState& state)
+{
+    clearAll(state);
+}
+
+void clickDegBox(CalculatorState& state)
+{
+    state.ui.degChecked = !state.ui.degChecked;
+    state.targetBase = 0;
+    state.angleMode = AngleMode::Degrees;
+    state.ui.radChecked = false;
+}
+
+void clickRadBox(CalculatorState& state)
+{
+    state.ui.radChecked = !state.ui.radChecked;
+    state.targetBase = 0;
+    state.angleMode = AngleMode::Radians;
+    state.ui.degChecked = false;
+}
+
+void clickFloatBox(CalculatorState& state)
+{
+    state.ui.floatChecked = !state.ui.floatChecked;
+    state.targetBase = 0;
+    state.floatMode = state.ui.floatChecked;
+    clearAll(state);
+}
+
+void clickArcBox(CalculatorState& state)
+{
+    state.ui.arcChecked = !state.ui.arcChecked;
+    state.targetBase = 0;
+    state.arcMode = state.ui.arcChecked;
+}
+
+void switchBase(CalculatorState& state, NumberBase base)
+{
+    unsigned newBase = static_cast<unsigned>(base);
+    state.targetBase = 0;
+    if (state.numberBase == newBase) return;
+    state.previousBase = state.numberBase;
+    state.numberBase = newBase;
+    state.targetBase = newBase;
+    // FIXME: the display is rewritten in the new base once the base conversion exists.
+    state.ui.focusRequested = true;
+    state.targetBase = 0;
+}
+
+void pasteText(CalculatorState& state, std::string_view text)
+{
+    clearAll(state);
+    showDisplay(state, trimBlanks(text));
+    commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
+}
+
+void cutDisplay(CalculatorState& state)
+{
+    clearAll(state);
+}
+
+}  // namespace velmora

@@ -1,0 +1,33 @@
+// The calculator's half of the main window's own controls: Back Space, CE, C, the Deg and Rad boxes, the
+// base buttons, the Floating Point and Arc boxes, and taking a pasted text. The desktop window and
+// velmora-keys call these and then render the state; nothing here knows a toolkit.
+#pragma once
+
+#include "engine/calculator_state.h"
+
+#include <string_view>
+
+namespace velmora {
+
+enum class NumberBase : std::uint8_t { Binary = 2, Octal = 8, Decimal = 10, Hexadecimal = 16 };
+
+void backSpace(CalculatorState& state);
+void clearEntry(CalculatorState& state);
+void clearButton(CalculatorState& state);
+
+// A click on a box: the click toggles the box's own mark first, then the calculator reads it.
+void clickDegBox(CalculatorState& state);
+void clickRadBox(CalculatorState& state);
+void clickFloatBox(CalculatorState& state);
+void clickArcBox(CalculatorState& state);
+
+void switchBase(CalculatorState& state, NumberBase base);
+
+// Paste: the calculator is cleared, the display takes the text (white space around it dropped) and the
+// dispatcher checks it against the base, warning and clearing again when it is no number of the base.
+void pasteText(CalculatorState& state, std::string_view text);
+
+// Cut: the display has already put its selection on the clipboard; the entry is emptied.
+void cutDisplay(CalculatorState& state);
+
+}  // namespace velmora
