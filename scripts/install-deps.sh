@@ -12,6 +12,9 @@ packages=(
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
+    libboost-dev
+    libgmp-dev
+    qt6-base-dev
 )
 
 missing=()
