@@ -1,0 +1,83 @@
+#include "cli/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora::keys {
+namespace {
+
+struct LineCase {
+    const char* line;
+    std::string output;  // the plain output line
+};
+
+const LineCase lineCases[] = {
+    {"1 2", "12"},
+    {"12.5", "12.5"},
+    {"  1\t2  ", "12"},
+    {"hex FF", "FF"},
+    {"FF", ""},  // letters are no digits in base 10
+    {"1 . 5 back", "1."},
+    {"paste:ff", ""},
+    {"hex paste:ff", "FF"},
+    {"paste:\"  -1.5\\n\"", "-1.5"},
+    {"paste:\"1 2\"", ""},
+    {"paste:\"a\\\"b\" 7", "7"},
+    {"1 paste:", ""},
+    {"9 clear 3", "3"},
+    {"9 ce", ""},
+    {"float 1", "1"},
+    {"1 frob 2", "error: unknown key 'frob'"},
+    {"paste:\"open", "error: unknown key 'paste:\"open'"},
+    {"paste:\"x\"y", "error: unknown key 'paste:\"x\"y'"},
+    {"1 Sin", "error: unknown key 'Sin'"},
+};
+
+TEST(KeyScript, RunsALineOfKeys)
+{
+    for (const LineCase& row : lineCases) {
+        SCOPED_TRACE(row.line);
+        CalculatorState state;
+        LineResult result = runLine(state, row.line);
+        std::string out;
+        appendOutput(out, state, result, OutputForm::Plain);
+        EXPECT_EQ(out, row.output);
+    }
+}
+
+TEST(KeyScript, KeysAfterAnUnknownKeyDoNotRun)
+{
+    CalculatorState state;
+    LineResult result = runLine(state, "1 oops 2");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.unknownKey, "oops");
+    EXPECT_EQ(state.ui.display, "1");
+}
+
+TEST(KeyScript, JsonDescribesTheWholeCalculator)
+{
+    CalculatorState state;
+    LineResult result = runLine(state, "rad arc float hex 1234567890ABCDEF1234");
+    std::string out;
+    appendOutput(out, state, result, OutputForm::Json);
+    EXPECT_EQ(out, "{\"display\": \"1234567890ABCDEF123\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 1, "
+                   "\"warning\": null, \"base\": 16, \"angle\": \"rad\", \"float\": true, \"arc\": true}");
+}
+
+TEST(KeyScript, JsonEscapesTheWarningAndErrors)
+{
+    CalculatorState state;
+    std::string out;
+    appendOutput(out, state, runLine(state, "paste:1.2.3"), OutputForm::Json);
+    EXPECT_NE(out.find("\"warning\": \"Your Paste Selection Is Out Of\\r\\nRange For The Base Setting!\""),
+              std::string::npos)
+        << out;
+
+    out.clear();
+    appendOutput(out, state, runLine(state, "say\"hi"), OutputForm::Json);
+    EXPECT_EQ(out, "{\"error\": \"unknown key 'say\\\"hi'\"}");
+}
+
+}  // namespace
+}  // namespace velmora::keys
