@@ -11,7 +11,15 @@ namespace velmora::keys {
 namespace {
 
 enum class Action : std::uint8_t {
-    Command, Clear, ClearEntry, Back, Base, Deg, Rad, Arc, Float,
+    Command,
+    Clear,
+    ClearEntry,
+    Back,
+    Base,
+    Deg,
+    Rad,
+    Arc,
+    Float,
 };
 
 struct NamedKey {

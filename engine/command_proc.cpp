@@ -108,36 +108,16 @@ void runHandler(CalculatorState& state, CommandId command)
     case CommandId::Add:
     case CommandId::Subtract:
     case CommandId::Multiply:
-    case CommandId::Divide:
-        pressOperator(state, command);
-        return;
-    case CommandId::Hypotenuse:
-        pressHypotenuse(state);
-        return;
-    case CommandId::Power:
-        pressPower(state);
-        return;
-    case CommandId::Equals:
-        pressEquals(state);
-        return;
-    case CommandId::Percent:
-        pressPercent(state);
-        return;
-    case CommandId::MemoryClear:
-        memoryClear(state);
-        return;
-    case CommandId::MemoryRecall:
-        memoryRecall(state);
-        return;
-    case CommandId::MemoryStore:
-        memoryStore(state);
-        return;
-    case CommandId::MemoryAdd:
-        memoryAdd(state);
-        return;
-    case CommandId::MemorySubtract:
-        memorySubtract(state);
-        return;
+    case CommandId::Divide: pressOperator(state, command); return;
+    case CommandId::Hypotenuse: pressHypotenuse(state); return;
+    case CommandId::Power: pressPower(state); return;
+    case CommandId::Equals: pressEquals(state); return;
+    case CommandId::Percent: pressPercent(state); return;
+    case CommandId::MemoryClear: memoryClear(state); return;
+    case CommandId::MemoryRecall: memoryRecall(state); return;
+    case CommandId::MemoryStore: memoryStore(state); return;
+    case CommandId::MemoryAdd: memoryAdd(state); return;
+    case CommandId::MemorySubtract: memorySubtract(state); return;
     case CommandId::ChangeSign:
     case CommandId::SquareRoot:
     case CommandId::Square:
@@ -152,17 +132,26 @@ void runHandler(CalculatorState& state, CommandId command)
     case CommandId::Log:
     case CommandId::TwoToX:
     case CommandId::TenToX:
-    case CommandId::EToX:
-        applyFunction(state, command);
-        return;
+    case CommandId::EToX: applyFunction(state, command); return;
     // Digits outside the current base run no handler; entry keys never reach this switch.
-    case CommandId::Digit0: case CommandId::Digit1: case CommandId::Digit2: case CommandId::Digit3:
-    case CommandId::Digit4: case CommandId::Digit5: case CommandId::Digit6: case CommandId::Digit7:
-    case CommandId::Digit8: case CommandId::Digit9: case CommandId::DigitA: case CommandId::DigitB:
-    case CommandId::DigitC: case CommandId::DigitD: case CommandId::DigitE: case CommandId::DigitF:
+    case CommandId::Digit0:
+    case CommandId::Digit1:
+    case CommandId::Digit2:
+    case CommandId::Digit3:
+    case CommandId::Digit4:
+    case CommandId::Digit5:
+    case CommandId::Digit6:
+    case CommandId::Digit7:
+    case CommandId::Digit8:
+    case CommandId::Digit9:
+    case CommandId::DigitA:
+    case CommandId::DigitB:
+    case CommandId::DigitC:
+    case CommandId::DigitD:
+    case CommandId::DigitE:
+    case CommandId::DigitF:
     case CommandId::Point:
-    case CommandId::PasteCheck:
-        return;
+    case CommandId::PasteCheck: return;
     }
 }
 

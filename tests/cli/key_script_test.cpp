@@ -61,8 +61,9 @@ TEST(KeyScript, JsonDescribesTheWholeCalculator)
     LineResult result = runLine(state, "rad arc float hex 1234567890ABCDEF1234");
     std::string out;
     appendOutput(out, state, result, OutputForm::Json);
-    EXPECT_EQ(out, "{\"display\": \"1234567890ABCDEF123\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 1, "
-                   "\"warning\": null, \"base\": 16, \"angle\": \"rad\", \"float\": true, \"arc\": true}");
+    EXPECT_EQ(out,
+              "{\"display\": \"1234567890ABCDEF123\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 1, "
+              "\"warning\": null, \"base\": 16, \"angle\": \"rad\", \"float\": true, \"arc\": true}");
 }
 
 TEST(KeyScript, JsonEscapesTheWarningAndErrors)

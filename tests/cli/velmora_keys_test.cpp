@@ -23,7 +23,8 @@ KeysRun runKeys(const std::string& arguments, const std::string& input = "")
     std::string inPath = stem + ".in";
     std::string errPath = stem + ".err";
     std::ofstream(inPath, std::ios::binary) << input;
-    std::string command = std::string("'") + VELMORA_KEYS_PATH + "' " + arguments + " <'" + inPath + "' 2>'" + errPath + "'";
+    std::string command =
+        std::string("'") + VELMORA_KEYS_PATH + "' " + arguments + " <'" + inPath + "' 2>'" + errPath + "'";
 
     KeysRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -46,11 +47,7 @@ TEST(VelmoraKeys, KeyArgumentsPrintOneLine)
         const char* arguments;
         const char* out;
     } cases[] = {
-        {"1 2", "12\n"},
-        {"0 0 7", "7\n"},
-        {"1 . .", "1.\n"},
-        {"paste:12x", "\n"},
-        {"'paste:\" 12.5 \"'", "12.5\n"},
+        {"1 2", "12\n"}, {"0 0 7", "7\n"}, {"1 . .", "1.\n"}, {"paste:12x", "\n"}, {"'paste:\" 12.5 \"'", "12.5\n"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.arguments);
@@ -63,9 +60,10 @@ TEST(VelmoraKeys, KeyArgumentsPrintOneLine)
 TEST(VelmoraKeys, JsonShowsThePasteWarning)
 {
     KeysRun run = runKeys("--json paste:12x");
-    EXPECT_EQ(run.out, "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": "
-                       "\"Your Paste Selection Is Out Of\\r\\nRange For The Base Setting!\", \"base\": 10, "
-                       "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n");
+    EXPECT_EQ(run.out,
+              "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": "
+              "\"Your Paste Selection Is Out Of\\r\\nRange For The Base Setting!\", \"base\": 10, "
+              "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n");
     EXPECT_EQ(run.status, 0);
 }
 
@@ -79,14 +77,15 @@ TEST(VelmoraKeys, EachInputLineRunsOnAFreshCalculator)
 TEST(VelmoraKeys, SessionModeGoesOnFromLineToLine)
 {
     KeysRun run = runKeys("--session --json", "hex\nA B\n1234567890ABCDEF1234567890ABC\n");
-    EXPECT_EQ(run.out,
-              "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
-              "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n"
-              "{\"display\": \"AB\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
-              "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n"
-              // The beeps counted are those of this line alone.
-              "{\"display\": \"AB1234567890ABCDEF1234567890\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 3, "
-              "\"warning\": null, \"base\": 16, \"angle\": \"deg\", \"float\": false, \"arc\": false}\n");
+    EXPECT_EQ(
+        run.out,
+        "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
+        "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n"
+        "{\"display\": \"AB\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
+        "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n"
+        // The beeps counted are those of this line alone.
+        "{\"display\": \"AB1234567890ABCDEF1234567890\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 3, "
+        "\"warning\": null, \"base\": 16, \"angle\": \"deg\", \"float\": false, \"arc\": false}\n");
 }
 
 TEST(VelmoraKeys, AnUnknownKeyFailsItsLineAndTheRunButNotTheOtherLines)

@@ -64,10 +64,20 @@ struct BoxClicks {
 
 const BoxClicks angleCases[] = {
     {"Rad", [](CalculatorState& s) { clickRadBox(s); }, AngleMode::Radians, false, true},
-    {"Rad, Deg", [](CalculatorState& s) { clickRadBox(s); clickDegBox(s); }, AngleMode::Degrees, true, false},
+    {"Rad, Deg",
+     [](CalculatorState& s) {
+         clickRadBox(s);
+         clickDegBox(s);
+     },
+     AngleMode::Degrees, true, false},
     // Clicking the marked box removes its mark; the mode stays what the click names.
     {"Deg while marked", [](CalculatorState& s) { clickDegBox(s); }, AngleMode::Degrees, false, false},
-    {"Rad twice", [](CalculatorState& s) { clickRadBox(s); clickRadBox(s); }, AngleMode::Radians, false, false},
+    {"Rad twice",
+     [](CalculatorState& s) {
+         clickRadBox(s);
+         clickRadBox(s);
+     },
+     AngleMode::Radians, false, false},
 };
 
 TEST(AngleBoxes, SetTheModeAndClearTheOtherMark)
@@ -142,11 +152,8 @@ struct BackSpaceCase {
 };
 
 const BackSpaceCase backSpaceCases[] = {
-    {"", "", false},
-    {"7", "", false},
-    {"-75", "-7", false},
-    {"12.5", "12.", false},
-    {"-7", "", true},  // never a lone minus sign: the calculator is cleared
+    {"", "", false},        {"7", "", false}, {"-75", "-7", false},
+    {"12.5", "12.", false}, {"-7", "", true},  // never a lone minus sign: the calculator is cleared
 };
 
 TEST(BackSpace, DropsTheLastCharacter)
