@@ -47,33 +47,41 @@ TEST(ControlWord, ResetRoundsToNearestWithClearedFlags)
     EXPECT_EQ(x87::storedControlWord(), x87::resetControlWord);
 }
 
-// The operands are plain locals: without the pins the compiler would fold both divisions into one value
-// rounded to nearest, or move them across the loads.
+struct Quotients {
+    long double nearest;
+    long double towardZero;
+};
+
+// The same division under both control words. Inlined with constant operands: without the pins the
+// compiler folds both quotients at build time into one value rounded to nearest.
+[[gnu::always_inline]] inline Quotients divideUnderBothWords(long double numerator, long double denominator)
+{
+    x87::resetUnit(numerator, denominator);
+    long double nearest = numerator / denominator;
+    x87::loadControlWord(x87::truncateControlWord, numerator, denominator, nearest);
+    long double towardZero = numerator / denominator;
+    x87::resetUnit(towardZero);
+    return {nearest, towardZero};
+}
+
 TEST(ControlWord, PinnedArithmeticRoundsByTheWordLoadedBeforeIt)
 {
     struct Row {
-        long double numerator;
-        long double denominator;
+        const char* name;
+        Quotients quotients;
         FloatBits nearest;
         FloatBits towardZero;
     };
     const Row rows[] = {
-        {1.0L, 3.0L, {0x3FFD, 0xAAAAAAAAAAAAAAAB}, {0x3FFD, 0xAAAAAAAAAAAAAAAA}},
-        {-1.0L, 3.0L, {0xBFFD, 0xAAAAAAAAAAAAAAAB}, {0xBFFD, 0xAAAAAAAAAAAAAAAA}},
-        {2.0L, 3.0L, {0x3FFE, 0xAAAAAAAAAAAAAAAB}, {0x3FFE, 0xAAAAAAAAAAAAAAAA}},
-        {1.0L, 10.0L, {0x3FFB, 0xCCCCCCCCCCCCCCCD}, {0x3FFB, 0xCCCCCCCCCCCCCCCC}},
+        {"1 / 3", divideUnderBothWords(1.0L, 3.0L), {0x3FFD, 0xAAAAAAAAAAAAAAAB}, {0x3FFD, 0xAAAAAAAAAAAAAAAA}},
+        {"-1 / 3", divideUnderBothWords(-1.0L, 3.0L), {0xBFFD, 0xAAAAAAAAAAAAAAAB}, {0xBFFD, 0xAAAAAAAAAAAAAAAA}},
+        {"2 / 3", divideUnderBothWords(2.0L, 3.0L), {0x3FFE, 0xAAAAAAAAAAAAAAAB}, {0x3FFE, 0xAAAAAAAAAAAAAAAA}},
+        {"1 / 10", divideUnderBothWords(1.0L, 10.0L), {0x3FFB, 0xCCCCCCCCCCCCCCCD}, {0x3FFB, 0xCCCCCCCCCCCCCCCC}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.numerator << " / " << row.denominator);
-        long double numerator = row.numerator;
-        long double denominator = row.denominator;
-        x87::resetUnit(numerator, denominator);
-        long double nearest = numerator / denominator;
-        x87::loadControlWord(x87::truncateControlWord, numerator, denominator, nearest);
-        long double towardZero = numerator / denominator;
-        x87::resetUnit(towardZero);
-        EXPECT_EQ(bitsOf(nearest), row.nearest);
-        EXPECT_EQ(bitsOf(towardZero), row.towardZero);
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(bitsOf(row.quotients.nearest), row.nearest);
+        EXPECT_EQ(bitsOf(row.quotients.towardZero), row.towardZero);
     }
 }
 
