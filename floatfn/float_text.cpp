@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view digitCharacters = "0123456789ABCDEF";
 
+// How many fraction digits are developed before tidying.
+constexpr std::size_t floatFractionDigits = 19;
+
 // The longest integer part: a sign and 63 binary digits (2^63 and more are out of range).
 constexpr std::size_t maxIntegerCharacters = 64;
 // An integer part longer than this cannot stand before a fraction on the display.
@@ -21,8 +24,8 @@ constexpr std::size_t maxIntegerCharactersWithFraction = 18;
 constexpr long double smallestFraction = 0x1p-149L;
 
 // The value of one character of an entry. Digits and letters of either case give their digit values; the
-// point and the minus sign give their own codes, and anything else what its code gives less '0'. Only
-// digits of the base reach this in practice; the rest just must not read or write out of bounds.
+// point and the minus sign give their own codes, and any other character its code less that of '0', in
+// eight bits. Only digits of the base reach this in practice; the rest need only be harmless.
 unsigned digitValue(char character)
 {
     const auto code = static_cast<unsigned char>(character);
@@ -48,7 +51,7 @@ char* formatWhole(std::uint64_t value, unsigned base, char* end)
     return begin;
 }
 
-FloatText outOfRange()
+FloatText outOfRangeResult()
 {
     FloatText text;
     text.displayText = outOfRangeText;
@@ -115,7 +118,7 @@ FloatText floatToRawText(long double value, unsigned base)
     const long double magnitude = negative ? -value : value;
     // The unit answers "integer indefinite" for a NaN, an infinity and every magnitude of 2^63 or more.
     const std::int64_t whole = x87::toInt64(magnitude);
-    if (whole == std::numeric_limits<std::int64_t>::min()) return outOfRange();
+    if (whole == std::numeric_limits<std::int64_t>::min()) return outOfRangeResult();
 
     std::array<char, maxIntegerCharacters + 1 + floatFractionDigits> buffer;
     char* const point = buffer.data() + maxIntegerCharacters;
@@ -130,7 +133,7 @@ FloatText floatToRawText(long double value, unsigned base)
         text.floatIntegerText = text.displayText;
         return text;
     }
-    if (integerCharacters > maxIntegerCharactersWithFraction) return outOfRange();
+    if (integerCharacters > maxIntegerCharactersWithFraction) return outOfRangeResult();
 
     char* digit = point;
     *digit++ = '.';

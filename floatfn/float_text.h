@@ -12,11 +12,10 @@
 
 namespace velmora {
 
+// Every `base` argument below is 2, 8, 10 or 16.
+
 // What the display shows for a result that cannot be shown: 32 visible characters and 12 spaces.
 inline constexpr std::string_view outOfRangeText = "** The output is out of range **            ";
-
-// How many fraction digits floatToText develops before tidying.
-inline constexpr std::size_t floatFractionDigits = 19;
 
 // The value of a text in `base`: an optional leading '-', digits of the base (letters in either case) and
 // at most one point; other characters are not checked and give meaningless (but harmless) values. The
