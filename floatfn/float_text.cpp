@@ -135,19 +135,20 @@ FloatText floatToRawText(long double value, unsigned base)
     }
     if (integerCharacters > maxIntegerCharactersWithFraction) return outOfRangeResult();
 
-    char* digit = point;
-    *digit++ = '.';
+    char* end = point;
+    *end++ = '.';
     const long double radix = base;
     for (std::size_t count = 0; count < floatFractionDigits; ++count) {
         fraction *= radix;
-        const unsigned value = nextFractionDigit(fraction, base);
-        fraction -= value;
-        *digit++ = value < base ? digitCharacters[value] : '0';
+        const unsigned digit = nextFractionDigit(fraction, base);
+        fraction -= digit;
+        // 0 <= fraction < 1 holds here, so the digit is below the base; the test only guards the table.
+        *end++ = digit < base ? digitCharacters[digit] : '0';
     }
     FloatText text;
-    text.displayText.assign(begin, digit);
+    text.displayText.assign(begin, end);
     text.floatIntegerText.assign(begin, point);
-    text.floatFractionText.assign(point, digit);
+    text.floatFractionText.assign(point, end);
     return text;
 }
 
