@@ -3,6 +3,8 @@
 // its commands raise. The desktop window and velmora-keys render these after every command.
 #pragma once
 
+#include "floatfn/float_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,6 @@ namespace velmora {
 inline constexpr std::string_view blankText = "                                                  ";
 inline constexpr std::string_view messageCaption = "  Velmora Calculator";
 inline constexpr std::string_view pasteWarningText = "Your Paste Selection Is Out Of\r\nRange For The Base Setting!";
-inline constexpr std::string_view outOfRangeText = "** The output is out of range **            ";
 
 // How many characters of the display a command reads; the rest of a longer display is not looked at.
 inline constexpr std::size_t displayReadLimit = 34;

@@ -1,0 +1,175 @@
+#include "floatfn/float_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "floatfn/x87.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view digitCharacters = "0123456789ABCDEF";
+
+// How many fraction digits are developed before tidying.
+constexpr std::size_t floatFractionDigits = 19;
+
+// The longest integer part: a sign and 63 binary digits (2^63 and more are out of range).
+constexpr std::size_t maxIntegerCharacters = 64;
+// An integer part longer than this cannot stand before a fraction on the display.
+constexpr std::size_t maxIntegerCharactersWithFraction = 18;
+// A fraction below the smallest single-precision value counts as none: the digits are only developed when
+// the fraction survives a store to single precision, cut toward zero.
+constexpr long double smallestFraction = 0x1p-149L;
+
+// The value of one character of an entry. Digits and letters of either case give their digit values; the
+// point and the minus sign give their own codes, and any other character its code less that of '0', in
+// eight bits. Only digits of the base reach this in practice; the rest need only be harmless.
+unsigned digitValue(char character)
+{
+    const auto code = static_cast<unsigned char>(character);
+    if (code > 0x60) return code - 0x57u;
+    if (code > 0x40) return code - 0x37u;
+    if (code == '.' || code == '-') return code;
+    return static_cast<unsigned char>(code - 0x30u);
+}
+
+char topDigit(unsigned base)
+{
+    return digitCharacters[base - 1];
+}
+
+// Writes the digits of `value` in `base` so that they end just before `end`; returns where they begin.
+char* formatWhole(std::uint64_t value, unsigned base, char* end)
+{
+    char* begin = end;
+    do {
+        *--begin = digitCharacters[value % base];
+        value /= base;
+    } while (value != 0);
+    return begin;
+}
+
+FloatText outOfRangeResult()
+{
+    FloatText text;
+    text.displayText = outOfRangeText;
+    text.outOfRange = true;
+    return text;
+}
+
+// The 19th fraction digit was cut toward zero, so a reciprocal's last digit is raised to the next digit of
+// the base. The top digit of the base stays: raising it would need a carry that the cut digits do not
+// justify.
+void raiseLastDigit(std::string& text, unsigned base)
+{
+    char& last = text.back();
+    if (last == topDigit(base)) return;
+    last = digitCharacters[digitCharacters.find(last) + 1];
+}
+
+// FIXME: the float rules of tidyFraction (nine leading zeros, a run of nine zeros, a run of nine top
+// digits rounding up, the trailing zeros, no -0) plug in here once the exact engine's tidying is merged:
+// tidyFraction(text, point, base, TidyRules::Float, reciprocalPending). Until then the digits stay as cut.
+void tidyFloatFraction(std::string& text, std::size_t point, unsigned base, bool reciprocalPending)
+{
+    static_cast<void>(text);
+    static_cast<void>(point);
+    static_cast<void>(base);
+    static_cast<void>(reciprocalPending);
+}
+
+}  // namespace
+
+std::optional<long double> textToFloat(std::string_view text, unsigned base)
+{
+    if (text.empty()) return std::nullopt;
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+
+    long double radix = base;
+    x87::resetUnit(radix);
+    const std::size_t point = text.find('.');
+    long double whole = 0.0L;
+    for (const char character : text.substr(0, point)) whole = whole * radix + digitValue(character);
+    // The fraction digits accumulate from the last one, so each is divided by the base as often as its
+    // place says and the small digits are not lost against the large ones.
+    long double fraction = 0.0L;
+    if (point != std::string_view::npos) {
+        const std::string_view digits = text.substr(point + 1);
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+            fraction = (fraction + digitValue(*digit)) / radix;
+    }
+    const long double value = whole + fraction;
+    return negative ? -value : value;
+}
+
+unsigned nextFractionDigit(long double scaled, unsigned base)
+{
+    const auto scaledTwice = static_cast<std::uint32_t>(x87::toInt32(scaled * base));
+    return scaledTwice / base;
+}
+
+FloatText floatToRawText(long double value, unsigned base)
+{
+    x87::loadControlWord(x87::truncateControlWord, value);
+    const bool negative = std::signbit(value);
+    const long double magnitude = negative ? -value : value;
+    // The unit answers "integer indefinite" for a NaN, an infinity and every magnitude of 2^63 or more.
+    const std::int64_t whole = x87::toInt64(magnitude);
+    if (whole == std::numeric_limits<std::int64_t>::min()) return outOfRangeResult();
+
+    std::array<char, maxIntegerCharacters + 1 + floatFractionDigits> buffer;
+    char* const point = buffer.data() + maxIntegerCharacters;
+    char* begin = formatWhole(static_cast<std::uint64_t>(whole), base, point);
+    if (negative) *--begin = '-';
+    const auto integerCharacters = static_cast<std::size_t>(point - begin);
+
+    long double fraction = magnitude - x87::fromInt64(whole);
+    if (!(fraction >= smallestFraction)) {
+        FloatText text;
+        text.displayText.assign(begin, integerCharacters);
+        text.floatIntegerText = text.displayText;
+        return text;
+    }
+    if (integerCharacters > maxIntegerCharactersWithFraction) return outOfRangeResult();
+
+    char* end = point;
+    *end++ = '.';
+    const long double radix = base;
+    for (std::size_t count = 0; count < floatFractionDigits; ++count) {
+        fraction *= radix;
+        const unsigned digit = nextFractionDigit(fraction, base);
+        fraction -= digit;
+        // 0 <= fraction < 1 holds here, so the digit is below the base; the test only guards the table.
+        *end++ = digit < base ? digitCharacters[digit] : '0';
+    }
+    FloatText text;
+    text.displayText.assign(begin, end);
+    text.floatIntegerText.assign(begin, point);
+    text.floatFractionText.assign(point, end);
+    return text;
+}
+
+FloatText floatToText(long double value, unsigned base, bool reciprocalPending)
+{
+    FloatText text = floatToRawText(value, base);
+    if (text.outOfRange || text.floatFractionText.empty()) return text;
+
+    if (reciprocalPending) raiseLastDigit(text.displayText, base);
+    const std::size_t point = text.floatIntegerText.size();
+    tidyFloatFraction(text.displayText, point, base, reciprocalPending);
+
+    // Tidying may carry into the integer part (0.9999999999999999999 becomes 1) or remove the sign of a
+    // zero, so both parts are taken anew from the tidied text.
+    const std::size_t tidiedPoint = text.displayText.find('.');
+    text.floatIntegerText.assign(text.displayText, 0, tidiedPoint);
+    if (tidiedPoint == std::string::npos)
+        text.floatFractionText.clear();
+    else
+        text.floatFractionText.assign(text.displayText, tidiedPoint);
+    return text;
+}
+
+}  // namespace velmora

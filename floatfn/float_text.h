@@ -1,0 +1,54 @@
+// Conversions between the display's text and the 80-bit float form of a number, in base 2, 8, 10 or 16.
+// textToFloat reads a typed or shown number; floatToText writes a float as the display shows it: the whole
+// integer part and at most 19 fraction digits cut toward zero, then tidied. Both are pure functions of
+// their arguments apart from the control word they leave loaded; storing the results into the calculator's
+// registers (floatX, displayText and the float texts) is the caller's business.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Every `base` argument below is 2, 8, 10 or 16.
+
+// What the display shows for a result that cannot be shown: 32 visible characters and 12 spaces.
+inline constexpr std::string_view outOfRangeText = "** The output is out of range **            ";
+
+// The value of a text in `base`: an optional leading '-', digits of the base (letters in either case) and
+// at most one point; other characters are not checked and give meaningless (but harmless) values. The
+// integer digits accumulate from the left and the fraction digits from the right, each step rounded to
+// nearest with a 64-bit significand, so 0.75 is ((5 / 10) + 7) / 10. A lone "-" is -0. An empty text has
+// no value: the caller keeps the float it had, and the unit is not touched. Otherwise the unit is reset
+// first and left with resetControlWord loaded.
+std::optional<long double> textToFloat(std::string_view text, unsigned base);
+
+// A float written out for the display.
+struct FloatText {
+    std::string displayText;        // the whole text, or outOfRangeText
+    std::string floatIntegerText;   // the part before the point, sign included; empty when out of range
+    std::string floatFractionText;  // the point and the digits after it; empty when there are none
+    bool outOfRange = false;        // the value cannot be shown: the caller sets floatX to +0
+};
+
+// The display text of a float in `base`: the integer part (with '-' when the sign bit is set, -0 and a
+// negative NaN included), then a point and 19 fraction digits cut toward zero, unless the fraction is below
+// the smallest single-precision value, which counts as none. While a reciprocal is under way the 19th digit
+// is raised to the next digit of the base (the cut made ...333 of 1/3), never past the base's top digit;
+// then the fraction is tidied by the float rules. A NaN, an infinity, a magnitude of 2^63 or more, or an
+// integer part of more than 18 characters with a fraction is out of range; an integral value below 2^63 is
+// shown whatever its length. Loads truncateControlWord and leaves it loaded.
+FloatText floatToText(long double value, unsigned base, bool reciprocalPending);
+
+// floatToText before the reciprocal's raise and tidying: a fraction always has its 19 digits as cut.
+// Same control word and out-of-range rules.
+FloatText floatToRawText(long double value, unsigned base);
+
+// The whole part of `scaled`, which is the remaining fraction times the base (0 <= scaled < base), found as
+// the processor finds it: scaled × base cut to a 32-bit integer, divided by the base. Expects
+// truncateControlWord loaded (under round to nearest a digit could come out one too large) and leaves it.
+unsigned nextFractionDigit(long double scaled, unsigned base);
+
+}  // namespace velmora
