@@ -1,12 +1,42 @@
 #include "engine/entry_conversion.h"
 
+#include "fixedpoint/format_fixed.h"
+#include "fixedpoint/parse_fixed.h"
+#include "floatfn/float_text.h"
+
 namespace velmora {
+
+void renewNumberParts(CalculatorState& state)
+{
+    FixedText text = formatFixed(state.workNumber, state.numberBase);
+    state.integerText = text.integerText();
+    state.fractionText = text.fractionText();
+}
+
+void parseDisplayedNumber(CalculatorState& state, std::string_view text)
+{
+    // Entry keys only let digits of the base, one point and a leading minus onto the display, so the parse
+    // fails only for the error text, which reads as zero like an empty display.
+    ParseResult parsed = parseFixed(text, state.numberBase);
+    state.workNumber = parsed.number;
+    state.pointEntered = parsed.status == FixedStatus::Ok && parsed.pointEntered;
+    state.parsedBase = state.numberBase;
+}
+
+void renewFloatTexts(CalculatorState& state)
+{
+    FloatText text = floatToText(state.floatX, state.numberBase, state.reciprocalPending);
+    state.floatIntegerText = std::move(text.floatIntegerText);
+    state.floatFractionText = std::move(text.floatFractionText);
+    if (text.outOfRange) state.floatX = 0.0L;
+}
 
 void convertEntry(CalculatorState& state)
 {
-    // FIXME: the exact and float forms (workNumber, floatX, the float texts, integerText and fractionText)
-    // follow the text once the parser and the float conversion exist; until then only the point is tracked.
-    state.pointEntered = state.displayText.find('.') != std::string::npos;
+    parseDisplayedNumber(state, state.displayText);
+    if (std::optional<long double> value = textToFloat(state.displayText, state.numberBase)) state.floatX = *value;
+    renewFloatTexts(state);
+    renewNumberParts(state);
 }
 
 }  // namespace velmora

@@ -1,11 +1,25 @@
-// The operator keys + - x /, and the first step of the two-step keys HYP and x^N: they hold the first
-// operand and chain left to right without precedence.
+// The operator keys + - x /, and the first step of the two-step keys HYP and x^N. The calculator has no
+// precedence: an operator key completes the operation that waits, keeps its result as the held first
+// operand and empties the display for the next number. The display never shows such an intermediate.
 #pragma once
 
 #include "engine/calculator_state.h"
 #include "engine/command_id.h"
 
 namespace velmora {
+
+enum class Evaluation : std::uint8_t {
+    Done,    // the display is empty and the held first operand is ready for the next operation
+    Failed,  // the operation failed: the error text is shown and nothing is pending any more
+};
+
+// Completes the waiting operation with the current value as its second operand, or captures the current
+// value as the first operand when none is held; then empties the display. With the Floating Point box off
+// the operation is exact, with it on it runs on the float registers. The current value (workNumber and
+// floatX) stays the number last entered; the result becomes only the held first operand, in both forms.
+// An operator that completes nothing never loses the held operand: an empty display keeps it, a number
+// typed since replaces it.
+[[nodiscard]] Evaluation evaluatePending(CalculatorState& state);
 
 // One of CommandId::Add, Subtract, Multiply, Divide.
 void pressOperator(CalculatorState& state, CommandId command);

@@ -1,0 +1,41 @@
+#include "engine/show_result.h"
+
+#include "engine/entry_conversion.h"
+#include "floatfn/float_text.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+// Where the caret stands after a result: the 33rd character, or the end of a shorter text.
+constexpr std::size_t resultCaret = 33;
+
+}  // namespace
+
+void showResult(CalculatorState& state)
+{
+    showDisplay(state, state.displayText);
+    state.ui.caret = std::min(resultCaret, state.ui.display.size());
+
+    state.operandHeld = false;
+    state.hypPending = false;
+    state.powerPending = false;
+    state.reciprocalPending = false;
+    state.pendingOp = PendingOp::None;
+
+    std::string_view shown = state.ui.display;
+    if (shown.starts_with('*')) shown = {};
+    parseDisplayedNumber(state, shown);
+    renewNumberParts(state);
+    state.floatY = 0.0L;
+    state.floatX = textToFloat(shown, state.numberBase).value_or(0.0L);
+}
+
+void showError(CalculatorState& state)
+{
+    state.displayText = outOfRangeText;
+    showResult(state);
+}
+
+}  // namespace velmora
