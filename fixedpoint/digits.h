@@ -1,7 +1,9 @@
-// The digit characters of the calculator's four bases, shared by parsing, formatting and tidying. It maps
-// characters to digit values and back and says which bases exist; it knows nothing of signs, points or
-// numbers.
+// The digits of the calculator's bases, shared by parsing, formatting, tidying and the operations: digit
+// characters and their values, and the two facts about a whole number in a base that the fraction
+// arithmetic needs (how many digits it has, and a power of the base). It knows nothing of signs or points.
 #pragma once
+
+#include "fixedpoint/fixed_number.h"
 
 namespace velmora {
 
@@ -28,6 +30,23 @@ constexpr unsigned digitValue(char character)
 constexpr char digitCharacter(unsigned value)
 {
     return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10));
+}
+
+// The number of digits of `value` written in `base`; 0 has none.
+constexpr unsigned digitCount(Uint128 value, unsigned base)
+{
+    unsigned count = 0;
+    for (; value != 0; value /= base) ++count;
+    return count;
+}
+
+// base^exponent. It is exact while the power fits 128 bits, which every power up to the nineteenth does in
+// every base (16^19 is 2^76); the fraction arithmetic never asks for more.
+constexpr Uint128 basePower(unsigned base, unsigned exponent)
+{
+    Uint128 power = 1;
+    for (unsigned step = 0; step < exponent; ++step) power *= base;
+    return power;
 }
 
 }  // namespace velmora
