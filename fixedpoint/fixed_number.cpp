@@ -38,6 +38,15 @@ void setDigitCounts(FixedNumber& number, unsigned base)
     }
 }
 
+void dropTrailingZeros(FixedNumber& number, unsigned base)
+{
+    while (number.fractionPart != 0 && number.fractionPart % base == 0) {
+        number.fractionPart /= base;
+        --number.fractionDigits;
+    }
+    setDigitCounts(number, base);
+}
+
 void PrintTo(const FixedNumber& number, std::ostream* out)
 {
     *out << "{integer " << decimal(number.integerPart) << ", fraction " << decimal(number.fractionPart)

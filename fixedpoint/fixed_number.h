@@ -47,6 +47,10 @@ bool isWellFormed(const FixedNumber& number, unsigned base);
 // so a sum keeps the zeros that end it (0.05 + 0.05 shows 0.10).
 void setDigitCounts(FixedNumber& number, unsigned base);
 
+// Removes the zeros that end the fraction, as an exact product or quotient shows it (2.50 becomes 2.5,
+// 3.0 becomes 3), then sets the digit counts as setDigitCounts does.
+void dropTrailingZeros(FixedNumber& number, unsigned base);
+
 // GoogleTest and diagnostics print a FixedNumber as its fields in decimal.
 void PrintTo(const FixedNumber& number, std::ostream* out);
 
