@@ -2,17 +2,9 @@
 
 #include "fixedpoint/digits.h"
 
-#include <limits>
 
 namespace velmora {
 namespace {
-
-FixedResult failure(FixedStatus status)
-{
-    FixedResult result;
-    result.status = status;
-    return result;
-}
 
 // Appends zeros to the fraction until it counts `digits` digits; the zeros that open it do not change,
 // unless the fraction is all zeros.
@@ -39,7 +31,7 @@ bool equalMagnitudes(const FixedNumber& first, const FixedNumber& second)
 FixedResult finish(FixedNumber result, PointCarry carry, unsigned base)
 {
     const FixedStatus status = carryAcrossPoint(result, carry, base);
-    if (status != FixedStatus::Ok) return failure(status);
+    if (status != FixedStatus::Ok) return FixedResult::failure(status);
     return {result, FixedStatus::Ok};
 }
 
@@ -47,8 +39,8 @@ FixedResult addMagnitudes(const AlignedOperands& operands, bool negative, unsign
 {
     const FixedNumber& first = operands.first;
     const FixedNumber& second = operands.second;
-    if (first.integerPart > std::numeric_limits<Uint128>::max() - second.integerPart) {
-        return failure(FixedStatus::Overflow);
+    if (first.integerPart > largestInteger - second.integerPart) {
+        return FixedResult::failure(FixedStatus::Overflow);
     }
     FixedNumber sum = first;
     sum.integerPart += second.integerPart;
@@ -71,7 +63,7 @@ FixedResult subtractMagnitudes(const FixedNumber& larger, const FixedNumber& sma
 FixedResult signedSum(const FixedNumber& first, const FixedNumber& second, bool secondNegative, bool zeroNegative,
                       unsigned base)
 {
-    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return failure(FixedStatus::Malformed);
+    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return FixedResult::failure(FixedStatus::Malformed);
     const AlignedOperands operands = alignOperands(first, second, base);
     if (first.negative == secondNegative) return addMagnitudes(operands, first.negative, base);
     if (equalMagnitudes(operands.first, operands.second)) {
@@ -101,7 +93,7 @@ FixedStatus carryAcrossPoint(FixedNumber& result, PointCarry carry, unsigned bas
     const Uint128 unit = basePower(base, result.fractionDigits);
     if (result.fractionPart >= unit) {
         if (carry == PointCarry::AfterAddition) {
-            if (result.integerPart == std::numeric_limits<Uint128>::max()) return FixedStatus::Overflow;
+            if (result.integerPart == largestInteger) return FixedStatus::Overflow;
             result.fractionPart -= unit;
             ++result.integerPart;
         } else {

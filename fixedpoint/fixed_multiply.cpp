@@ -1,21 +1,12 @@
 #include "fixedpoint/fixed_multiply.h"
 
-#include "fixedpoint/digits.h"
 #include "fixedpoint/divide_by_word.h"
 #include "fixedpoint/wide_integer.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace velmora {
 namespace {
-
-FixedResult failure(FixedStatus status)
-{
-    FixedResult result;
-    result.status = status;
-    return result;
-}
 
 // Puts the point back into an exact product of `fractionDigits` fraction digits (up to 38), rounding the
 // fraction to 19 digits on the twentieth.
@@ -23,7 +14,7 @@ FixedResult placeProductPoint(const WideInteger& product, unsigned fractionDigit
 {
     const WideInteger unit = widePower(base, fractionDigits);
     const WideInteger integerPart = product / unit;
-    if (!fitsUint128(integerPart)) return failure(FixedStatus::Overflow);
+    if (!fitsUint128(integerPart)) return FixedResult::failure(FixedStatus::Overflow);
 
     FixedResult result;
     FixedNumber& number = result.number;
@@ -40,11 +31,7 @@ FixedResult placeProductPoint(const WideInteger& product, unsigned fractionDigit
     }
     number.fractionPart = lowUint128(fraction);
     number.fractionDigits = fractionDigits;
-    if (roundUp && ++number.fractionPart == basePower(base, maxFractionDigits)) {
-        number.fractionPart = 0;
-        if (number.integerPart == std::numeric_limits<Uint128>::max()) return failure(FixedStatus::Overflow);
-        ++number.integerPart;
-    }
+    if (roundUp && !raiseLastFractionDigit(number, base)) return FixedResult::failure(FixedStatus::Overflow);
     dropTrailingZeros(number, base);
     return result;
 }
@@ -54,7 +41,7 @@ FixedResult placeProductPoint(const WideInteger& product, unsigned fractionDigit
 FixedResult scaledMultiplyDivide(const FixedNumber& first, const FixedNumber& second, ScaledOperation operation,
                                  unsigned base)
 {
-    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return failure(FixedStatus::Malformed);
+    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return FixedResult::failure(FixedStatus::Malformed);
 
     FixedResult result;
     if (operation == ScaledOperation::Multiply) {
@@ -73,13 +60,13 @@ FixedResult scaledMultiplyDivide(const FixedNumber& first, const FixedNumber& se
 
 FixedResult fixedMultiply(const FixedNumber& first, const FixedNumber& second, unsigned base)
 {
-    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return failure(FixedStatus::Malformed);
+    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return FixedResult::failure(FixedStatus::Malformed);
     if (first.fractionPart != 0 || second.fractionPart != 0) {
         return scaledMultiplyDivide(first, second, ScaledOperation::Multiply, base);
     }
     FixedResult result;
     if (__builtin_mul_overflow(first.integerPart, second.integerPart, &result.number.integerPart)) {
-        return failure(FixedStatus::Overflow);
+        return FixedResult::failure(FixedStatus::Overflow);
     }
     result.number.negative = first.negative != second.negative;
     setDigitCounts(result.number, base);

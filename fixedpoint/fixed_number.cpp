@@ -38,6 +38,18 @@ void setDigitCounts(FixedNumber& number, unsigned base)
     }
 }
 
+bool raiseLastFractionDigit(FixedNumber& number, unsigned base)
+{
+    if (number.fractionPart + 1 < basePower(base, number.fractionDigits)) {
+        ++number.fractionPart;
+        return true;
+    }
+    if (number.integerPart == largestInteger) return false;
+    number.fractionPart = 0;
+    ++number.integerPart;
+    return true;
+}
+
 void dropTrailingZeros(FixedNumber& number, unsigned base)
 {
     while (number.fractionPart != 0 && number.fractionPart % base == 0) {

@@ -11,6 +11,9 @@ namespace velmora {
 
 __extension__ typedef unsigned __int128 Uint128;
 
+// The largest integer part, 2^128 - 1.
+inline constexpr Uint128 largestInteger = ~Uint128{0};
+
 // The longest fraction the exact engine keeps: a twentieth digit is rounded into the nineteenth.
 inline constexpr std::uint32_t maxFractionDigits = 19;
 
@@ -46,6 +49,12 @@ bool isWellFormed(const FixedNumber& number, unsigned base);
 // count of zeros before the fraction's first non-zero digit. fractionDigits of a non-zero fraction is kept,
 // so a sum keeps the zeros that end it (0.05 + 0.05 shows 0.10).
 void setDigitCounts(FixedNumber& number, unsigned base);
+
+// Adds one unit in the last of the fraction's fractionDigits places, as the rounding of a twentieth digit and
+// the raise of an unfinished quotient do; a fraction that reaches base^fractionDigits (nineteen top digits
+// raised) becomes one unit of the integer part. Returns false, leaving the number as it was, when the integer
+// part would pass 2^128 - 1. The digit counts are not touched.
+bool raiseLastFractionDigit(FixedNumber& number, unsigned base);
 
 // Removes the zeros that end the fraction, as an exact product or quotient shows it (2.50 becomes 2.5,
 // 3.0 becomes 3), then sets the digit counts as setDigitCounts does.

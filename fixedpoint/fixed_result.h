@@ -22,6 +22,9 @@ struct FixedResult {
     FixedStatus status = FixedStatus::Ok;
 
     constexpr bool ok() const { return status == FixedStatus::Ok; }
+
+    // The result of an operation that failed for `reason`: a zero number with that status.
+    static constexpr FixedResult failure(FixedStatus reason) { return {FixedNumber{}, reason}; }
 };
 
 inline void PrintTo(FixedStatus status, std::ostream* out)

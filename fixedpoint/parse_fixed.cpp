@@ -2,12 +2,8 @@
 
 #include "fixedpoint/digits.h"
 
-#include <limits>
-
 namespace velmora {
 namespace {
-
-constexpr Uint128 largestInteger = std::numeric_limits<Uint128>::max();
 
 ParseResult failure(FixedStatus status)
 {
@@ -59,15 +55,8 @@ ParseResult parseFixed(std::string_view text, unsigned base)
     number.fractionDigits = fractionCharacters < maxFractionDigits ? fractionCharacters : maxFractionDigits;
 
     if (roundUp) {
-        ++number.fractionPart;
-        if (number.fractionPart == basePower(base, maxFractionDigits)) {
-            // Nineteen top digits rounded up: the fraction becomes a unit of the integer part.
-            number.fractionPart = 0;
-            if (number.integerPart == largestInteger) return failure(FixedStatus::Overflow);
-            ++number.integerPart;
-        } else {
-            number.leadingZeros = maxFractionDigits - digitCount(number.fractionPart, base);
-        }
+        if (!raiseLastFractionDigit(number, base)) return failure(FixedStatus::Overflow);
+        if (number.fractionPart != 0) number.leadingZeros = maxFractionDigits - digitCount(number.fractionPart, base);
     }
     return result;
 }

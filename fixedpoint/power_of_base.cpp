@@ -23,16 +23,15 @@ bool wholePower(Uint128 x, Uint128 n, Uint128& power)
 
 FixedResult powerOfBase(const FixedNumber& powerBase, const FixedNumber& exponent, unsigned numberBase)
 {
-    FixedResult result;
     if (!isWellFormed(powerBase, numberBase) || !isWellFormed(exponent, numberBase) || powerBase.fractionPart != 0 ||
         exponent.fractionPart != 0) {
-        result.status = FixedStatus::Malformed;
-        return result;
+        return FixedResult::failure(FixedStatus::Malformed);
     }
     const Uint128 n = exponent.integerPart;
     const bool reciprocal = exponent.negative && n != 0;
     const bool negative = powerBase.negative && (n & 1) != 0;
 
+    FixedResult result;
     Uint128 power = 0;
     if (wholePower(powerBase.integerPart, n, power)) {
         result = reciprocal ? divideByWord(1, toWide(power), numberBase)
@@ -42,7 +41,7 @@ FixedResult powerOfBase(const FixedNumber& powerBase, const FixedNumber& exponen
         // the quotient goes on, so the nineteenth is raised to 1.
         result.number = FixedNumber{.fractionPart = 1, .fractionDigits = maxFractionDigits};
     } else {
-        result.status = FixedStatus::Overflow;
+        result = FixedResult::failure(FixedStatus::Overflow);
     }
     if (result.ok()) {
         result.number.negative = negative;

@@ -4,6 +4,7 @@
 
 #include "fixedpoint/fixed_result.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,12 @@ struct OperationCase {
     std::string_view expected;
     unsigned base = 10;
 };
+
+// Any of the exact binary operations: fixedAdd, fixedSubtract, fixedMultiply, fixedDivide, powerOfBase.
+using ExactOperation = FixedResult (*)(const FixedNumber&, const FixedNumber&, unsigned);
+
+// Runs `operation` on each row's operands and expects the row's text; a failure names the row as
+// "first <symbol> second".
+void expectRows(std::span<const OperationCase> rows, ExactOperation operation, std::string_view symbol);
 
 }  // namespace velmora::testing

@@ -12,7 +12,6 @@ namespace {
 
 using testing::operand;
 using testing::OperationCase;
-using testing::shown;
 
 // 2^128 - 1, the largest integer part.
 constexpr std::string_view largest = "340282366920938463463374607431768211455";
@@ -60,11 +59,7 @@ TEST(FixedAdd, AddsAndSubtractsExactlyWithSignsAndCarries)
         {"0.1", "0.1", "1", 2},
         {"340282366920938463463374607431768211454", "1", largest},
     };
-    for (const OperationCase& row : sums) {
-        SCOPED_TRACE(std::string(row.first) + " + " + std::string(row.second));
-        EXPECT_EQ(shown(fixedAdd(operand(row.first, row.base), operand(row.second, row.base), row.base), row.base),
-                  row.expected);
-    }
+    testing::expectRows(sums, fixedAdd, "+");
 }
 
 TEST(FixedSubtract, TakesTheSmallerMagnitudeFromTheLargerWithBorrows)
@@ -88,22 +83,24 @@ TEST(FixedSubtract, TakesTheSmallerMagnitudeFromTheLargerWithBorrows)
         {"1", "0.0000000000000000001", "0.9999999999999999999"},
         {"10", "0.1", "F.F", 16},
     };
-    for (const OperationCase& row : differences) {
-        SCOPED_TRACE(std::string(row.first) + " - " + std::string(row.second));
-        EXPECT_EQ(
-            shown(fixedSubtract(operand(row.first, row.base), operand(row.second, row.base), row.base), row.base),
-            row.expected);
-    }
+    testing::expectRows(differences, fixedSubtract, "-");
 }
 
 TEST(FixedAdd, ReportsAnIntegerPartBeyond128BitsInsteadOfWrapping)
 {
     const std::string largestAndAHalf = std::string(largest) + ".5";
-    EXPECT_EQ(shown(fixedAdd(operand(largest), operand("1"), 10)), "Overflow");
-    EXPECT_EQ(shown(fixedAdd(operand(largestAndAHalf), operand("0.5"), 10)), "Overflow");  // by the carry
-    EXPECT_EQ(shown(fixedSubtract(operand(largest), operand("-1"), 10)), "Overflow");
-    EXPECT_EQ(shown(fixedSubtract(operand("-1"), operand(largest), 10)), "Overflow");
-    EXPECT_EQ(shown(fixedAdd(operand(largestAndAHalf), operand("0.49"), 10)), std::string(largest) + ".99");
+    const std::string largestAndMore = std::string(largest) + ".99";
+    const OperationCase sums[] = {
+        {largest, "1", "Overflow"},
+        {largestAndAHalf, "0.5", "Overflow"},  // by the carry across the point
+        {largestAndAHalf, "0.49", largestAndMore},
+    };
+    testing::expectRows(sums, fixedAdd, "+");
+    const OperationCase differences[] = {
+        {largest, "-1", "Overflow"},
+        {"-1", largest, "Overflow"},
+    };
+    testing::expectRows(differences, fixedSubtract, "-");
 }
 
 TEST(FixedAdd, RefusesMalformedNumbers)

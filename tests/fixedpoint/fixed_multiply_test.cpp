@@ -5,34 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 
 namespace velmora {
 namespace {
 
-using testing::operand;
 using testing::OperationCase;
 using testing::shown;
-
-void expectProducts(std::span<const OperationCase> rows)
-{
-    for (const OperationCase& row : rows) {
-        SCOPED_TRACE(std::string(row.first) + " x " + std::string(row.second));
-        EXPECT_EQ(
-            shown(fixedMultiply(operand(row.first, row.base), operand(row.second, row.base), row.base), row.base),
-            row.expected);
-    }
-}
-
-void expectQuotients(std::span<const OperationCase> rows)
-{
-    for (const OperationCase& row : rows) {
-        SCOPED_TRACE(std::string(row.first) + " / " + std::string(row.second));
-        EXPECT_EQ(shown(fixedDivide(operand(row.first, row.base), operand(row.second, row.base), row.base), row.base),
-                  row.expected);
-    }
-}
 
 TEST(FixedMultiply, MultipliesWholeNumbersAndFractionsExactly)
 {
@@ -51,7 +30,7 @@ TEST(FixedMultiply, MultipliesWholeNumbersAndFractionsExactly)
         {"0.5", "0", "0"},
         {"1.5", "FF", "14E.B", 16},  // 1.3125 x 255 = 334.6875
     };
-    expectProducts(rows);
+    testing::expectRows(rows, fixedMultiply, "x");
 }
 
 TEST(FixedMultiply, KeepsEveryDigitOfLongFactors)
@@ -68,7 +47,7 @@ TEST(FixedMultiply, KeepsEveryDigitOfLongFactors)
         {"10", "1.00000000001", "10.0000000001"},
         {"0.5", "0.0000000002", "0.0000000001"},
     };
-    expectProducts(rows);
+    testing::expectRows(rows, fixedMultiply, "x");
 }
 
 TEST(FixedMultiply, RoundsTheProductFractionHalfUpOnItsTwentiethDigit)
@@ -83,7 +62,7 @@ TEST(FixedMultiply, RoundsTheProductFractionHalfUpOnItsTwentiethDigit)
         {"0.0000000001", "0.0000000008", "0.0000000000000000001", 16},  // 8 is half of 16
         {"0.0000000001", "0.0000000007", "0", 16},
     };
-    expectProducts(rows);
+    testing::expectRows(rows, fixedMultiply, "x");
 }
 
 TEST(FixedMultiply, ReportsAProductBeyond128BitsAsOverflow)
@@ -95,7 +74,7 @@ TEST(FixedMultiply, ReportsAProductBeyond128BitsAsOverflow)
         {"340282366920938463463374607431768211455", "0.5", "170141183460469231731687303715884105727.5"},
         {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.8", "1.0000000000000000001", "Overflow", 16},
     };
-    expectProducts(rows);
+    testing::expectRows(rows, fixedMultiply, "x");
 }
 
 TEST(FixedDivide, ShowsNineteenDigitsAndRaisesTheLastWhenMoreFollow)
@@ -129,7 +108,7 @@ TEST(FixedDivide, ShowsNineteenDigitsAndRaisesTheLastWhenMoreFollow)
         {"1", "11", "0.0101010101010101011", 2},
         {"1", "0.0000000000000000003", "3333333333333333333.3333333333333333334"},
     };
-    expectQuotients(rows);
+    testing::expectRows(rows, fixedDivide, "/");
 }
 
 TEST(FixedDivide, ReportsAZeroDivisorAndAnOversizedQuotient)
@@ -142,7 +121,7 @@ TEST(FixedDivide, ReportsAZeroDivisorAndAnOversizedQuotient)
         {"340282366920938463463374607431768211455", "1", "340282366920938463463374607431768211455"},
         {"170141183460469231731687303715884105728", "0.5", "Overflow"},  // exactly 2^128
     };
-    expectQuotients(rows);
+    testing::expectRows(rows, fixedDivide, "/");
 }
 
 TEST(DivideByWord, OverflowsWhenTheRaiseCarriesPastTheLargestInteger)

@@ -9,9 +9,7 @@
 namespace velmora {
 namespace {
 
-using testing::operand;
 using testing::OperationCase;
-using testing::shown;
 
 TEST(PowerOfBase, RaisesWholeNumbersWithSignsAndNegativeExponents)
 {
@@ -39,12 +37,7 @@ TEST(PowerOfBase, RaisesWholeNumbersWithSignsAndNegativeExponents)
         {"10", "1F", sixteenTo31, 16},
         {"10", "-1", "0.1", 2},
     };
-    for (const OperationCase& row : rows) {
-        SCOPED_TRACE(std::string(row.first) + " ^ " + std::string(row.second));
-        EXPECT_EQ(
-            shown(powerOfBase(operand(row.first, row.base), operand(row.second, row.base), row.base), row.base),
-            row.expected);
-    }
+    testing::expectRows(rows, powerOfBase, "^");
 }
 
 TEST(PowerOfBase, ReportsOverflowDivisionByZeroAndFractions)
@@ -61,11 +54,7 @@ TEST(PowerOfBase, ReportsOverflowDivisionByZeroAndFractions)
         {"2.5", "2", "Malformed"},
         {"2", "0.5", "Malformed"},
     };
-    for (const OperationCase& row : rows) {
-        SCOPED_TRACE(std::string(row.first) + " ^ " + std::string(row.second));
-        EXPECT_EQ(shown(powerOfBase(operand(row.first, row.base), operand(row.second, row.base), row.base)),
-                  row.expected);
-    }
+    testing::expectRows(rows, powerOfBase, "^");
 }
 
 }  // namespace

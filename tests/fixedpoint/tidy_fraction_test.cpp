@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ std::string tidied(std::string_view text, unsigned base, TidyRules rules, bool r
     return result;
 }
 
+void expectTidied(std::span<const TidyCase> rows, TidyRules rules)
+{
+    for (const TidyCase& row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " in base " + std::to_string(row.base));
+        EXPECT_EQ(tidied(row.text, row.base, rules), row.expected);
+    }
+}
+
 TEST(TidyFractionExact, RemovesOnlyTheZerosThatEndTheFraction)
 {
     const TidyCase cases[] = {
@@ -39,10 +48,7 @@ TEST(TidyFractionExact, RemovesOnlyTheZerosThatEndTheFraction)
         {"FF.A0", 16, "FF.A"},
         {"12", 10, "12"},  // no point, nothing to do
     };
-    for (const TidyCase& row : cases) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(tidied(row.text, row.base, TidyRules::Exact), row.expected);
-    }
+    expectTidied(cases, TidyRules::Exact);
 }
 
 TEST(TidyFractionFloat, CutsAtNineLeadingZerosUnlessAReciprocalIsUnderWay)
@@ -67,10 +73,7 @@ TEST(TidyFractionFloat, EndsTheFractionAtNineZerosFromTheFourthDigitOn)
         {".5000000000100000000", 10, ".50000000001"},  // no later run of nine; the closing zeros still go
         {"3.14159000000000", 10, "3.14159"},
     };
-    for (const TidyCase& row : cases) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(tidied(row.text, row.base, TidyRules::Float), row.expected);
-    }
+    expectTidied(cases, TidyRules::Float);
 }
 
 TEST(TidyFractionFloat, RoundsUpAtNineTopDigitsAndCarriesAcrossThePoint)
@@ -100,10 +103,7 @@ TEST(TidyFractionFloat, RoundsUpAtNineTopDigitsAndCarriesAcrossThePoint)
         {"1F.FFFFFFFFF", 16, "20"},  // the carry runs through the integer digits
         {"19.9999999999", 10, "20"},
     };
-    for (const TidyCase& row : cases) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(tidied(row.text, row.base, TidyRules::Float), row.expected);
-    }
+    expectTidied(cases, TidyRules::Float);
 }
 
 TEST(TidyFractionFloat, TheFirstRunFromTheLeftDecides)
