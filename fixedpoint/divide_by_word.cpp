@@ -1,6 +1,5 @@
 #include "fixedpoint/divide_by_word.h"
 
-
 namespace velmora {
 
 FixedResult divideByWord(const WideInteger& dividend, const WideInteger& divisor, unsigned base)

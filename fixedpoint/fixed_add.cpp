@@ -2,7 +2,6 @@
 
 #include "fixedpoint/digits.h"
 
-
 namespace velmora {
 namespace {
 
