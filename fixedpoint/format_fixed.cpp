@@ -1,0 +1,52 @@
+#include "fixedpoint/format_fixed.h"
+
+#include "fixedpoint/digits.h"
+
+namespace velmora {
+namespace {
+
+// Appends `value` in `base`, most significant digit first; zero is appended as nothing.
+void appendDigits(std::string& text, Uint128 value, unsigned base)
+{
+    char reversed[128];  // 2^128 - 1 has 128 binary digits, the most of any base
+    std::size_t count = 0;
+    for (; value != 0; value /= base) reversed[count++] = digitCharacter(static_cast<unsigned>(value % base));
+    while (count != 0) text.push_back(reversed[--count]);
+}
+
+}  // namespace
+
+std::string_view FixedText::integerText() const
+{
+    return std::string_view(text).substr(0, pointPosition);
+}
+
+std::string_view FixedText::fractionText() const
+{
+    if (pointPosition == std::string::npos) return {};
+    return std::string_view(text).substr(pointPosition + 1);
+}
+
+FixedText formatFixed(const FixedNumber& number, unsigned base)
+{
+    FixedText result;
+    if (!isSupportedBase(base)) return result;
+
+    std::string& text = result.text;
+    text.reserve(48);
+    if (number.negative) text.push_back('-');
+    if (number.integerPart == 0) {
+        text.push_back('0');
+    } else {
+        appendDigits(text, number.integerPart, base);
+    }
+    if (number.fractionPart != 0) {
+        result.pointPosition = text.size();
+        text.push_back('.');
+        text.append(number.leadingZeros, '0');
+        appendDigits(text, number.fractionPart, base);
+    }
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// Writes an exact number as the text the display shows, in any of the calculator's bases. Every exact result
+// leaves the engine through it, and the integer and fraction texts that a pending operation keeps are cut
+// from its output. It does not tidy or round: the number's own digits are written as they are.
+#pragma once
+
+#include "fixedpoint/fixed_number.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// A formatted number and where its point is.
+struct FixedText {
+    std::string text;
+    std::size_t pointPosition = std::string::npos;  // npos when the text has no point
+
+    // The part before the point, with its sign ("-12" of "-12.5"); the whole text when there is no point.
+    std::string_view integerText() const;
+    // The digits after the point ("5" of "-12.5"); empty when there is no point.
+    std::string_view fractionText() const;
+};
+
+// Writes `number` in `base` (2 to 16; any other base gives an empty text): "-" when the number is negative
+// (a zero too, which shows as -0), the integer digits (at least one, so zero is "0"), and, when the fraction
+// is not zero, "." followed by leadingZeros zeros and the digits of fractionPart. Digits above 9 are the
+// capitals A to F. The fraction's digits are those of fractionPart written as a whole number in `base`, which
+// is its value only when `base` is the base the number was parsed in: a base switch shows 255.5 from base 10
+// as FF.5. Trailing zeros that the number holds are written (2.50 stays 2.50). It cannot fail and allocates
+// only the text.
+FixedText formatFixed(const FixedNumber& number, unsigned base);
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#include "fixedpoint/parse_fixed.h"
+
+#include "fixedpoint/digits.h"
+
+namespace velmora {
+namespace {
+
+ParseResult failure(FixedStatus status)
+{
+    ParseResult result;
+    result.status = status;
+    return result;
+}
+
+}  // namespace
+
+ParseResult parseFixed(std::string_view text, unsigned base)
+{
+    if (!isSupportedBase(base)) return failure(FixedStatus::Malformed);
+
+    ParseResult result;
+    FixedNumber& number = result.number;
+    if (!text.empty() && text.front() == '-') {
+        number.negative = true;
+        text.remove_prefix(1);
+    }
+
+    bool inLeadingZeros = true;
+    std::uint32_t fractionCharacters = 0;
+    bool roundUp = false;
+    for (const char character : text) {
+        if (character == '.') {
+            if (result.pointEntered) return failure(FixedStatus::Malformed);
+            result.pointEntered = true;
+            continue;
+        }
+        const unsigned value = digitValue(character);
+        if (value >= base) return failure(FixedStatus::Malformed);
+
+        if (!result.pointEntered) {
+            if (number.integerPart > (largestInteger - value) / base) return failure(FixedStatus::Overflow);
+            number.integerPart = number.integerPart * base + value;
+            ++number.integerDigits;
+            continue;
+        }
+        ++fractionCharacters;
+        if (fractionCharacters <= maxFractionDigits) {
+            number.fractionPart = number.fractionPart * base + value;
+            inLeadingZeros = inLeadingZeros && value == 0;
+            if (inLeadingZeros) ++number.leadingZeros;
+        } else if (fractionCharacters == maxFractionDigits + 1) {
+            roundUp = 2 * value >= base;
+        }
+    }
+    number.fractionDigits = fractionCharacters < maxFractionDigits ? fractionCharacters : maxFractionDigits;
+
+    if (roundUp) {
+        if (!raiseLastFractionDigit(number, base)) return failure(FixedStatus::Overflow);
+        if (number.fractionPart != 0) number.leadingZeros = maxFractionDigits - digitCount(number.fractionPart, base);
+    }
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,189 @@
+// Property test of the exact engine against GMP's rationals, an independent exact computation: for seeded
+// random operands in every base, + and - must be exact, and x, / and whole powers must match the exact
+// rational result under the nineteen-digit rules (products rounded half-up on the twentieth digit, quotients
+// with the nineteenth digit raised when more follow), with an error exactly where the integer part passes
+// 128 bits or the divisor is zero.
+#include "fixedpoint/fixed_add.h"
+#include "fixedpoint/fixed_multiply.h"
+#include "fixedpoint/format_fixed.h"
+#include "fixedpoint/parse_fixed.h"
+#include "fixedpoint/power_of_base.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace velmora {
+namespace {
+
+constexpr unsigned bases[] = {2, 8, 10, 16};
+constexpr int pairsPerBase = 5000;
+
+std::uint64_t propertySeed()
+{
+    if (const char* text = std::getenv("VELMORA_PROPERTY_SEED")) return std::strtoull(text, nullptr, 10);
+    return std::random_device{}();
+}
+
+mpz_class power(unsigned base, unsigned long exponent)
+{
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+
+const mpz_class twoTo128 = mpz_class(1) << 128;
+
+// The value of a display text, read by GMP: its own digit reading, not the engine's parser.
+mpq_class valueOf(const std::string& text, unsigned base)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    const std::size_t point = digits.find('.');
+    const std::string integerDigits = digits.substr(0, point);
+    const std::string fractionDigits = point == std::string::npos ? "" : digits.substr(point + 1);
+    mpq_class value(integerDigits.empty() ? mpz_class(0) : mpz_class(integerDigits, static_cast<int>(base)));
+    if (!fractionDigits.empty()) {
+        value += mpq_class(mpz_class(fractionDigits, static_cast<int>(base)), power(base, fractionDigits.size()));
+    }
+    value.canonicalize();
+    return negative ? mpq_class(-value) : value;
+}
+
+struct Operand {
+    std::string text;
+    FixedNumber number;
+    mpq_class value;
+};
+
+// Both signs, 0 to 18 integer digits and 0 to 19 fraction digits. A third of the operands are made mostly of
+// zeros or mostly of top digits, where carries, borrows and roundings happen.
+Operand randomOperand(std::mt19937_64& random, unsigned base)
+{
+    const auto pick = [&random](unsigned below) { return static_cast<unsigned>(random() % below); };
+    const unsigned style = pick(6);
+    const auto digit = [&]() {
+        const unsigned value = style == 0 ? (pick(4) == 0 ? pick(base) : 0) :
+                               style == 1 ? (pick(4) == 0 ? pick(base) : base - 1) : pick(base);
+        return "0123456789ABCDEF"[value];
+    };
+    Operand operand;
+    if (pick(2) == 0) operand.text += '-';
+    for (unsigned count = pick(19); count != 0; --count) operand.text += digit();
+    const unsigned fractionDigits = pick(20);
+    if (fractionDigits != 0) operand.text += '.';
+    for (unsigned count = fractionDigits; count != 0; --count) operand.text += digit();
+
+    const ParseResult parsed = parseFixed(operand.text, base);
+    EXPECT_EQ(parsed.status, FixedStatus::Ok) << operand.text;
+    operand.number = parsed.number;
+    operand.value = valueOf(operand.text, base);
+    return operand;
+}
+
+// The exact magnitude rounded to 19 fraction digits as the engine rounds it, in units of base^-19.
+enum class Rounding { HalfUpOnTwentiethDigit, RaiseWhenMoreDigits };
+
+mpz_class unitsOf19thDigit(const mpq_class& magnitude, unsigned base, Rounding rounding)
+{
+    const mpq_class scaled = magnitude * power(base, 19);
+    mpz_class units = scaled.get_num() / scaled.get_den();  // floor, the value being positive
+    const mpq_class rest = scaled - units;
+    if (rounding == Rounding::RaiseWhenMoreDigits ? rest > 0 : rest * 2 >= 1) ++units;
+    return units;
+}
+
+class ExactProperty : public ::testing::Test {
+protected:
+    // Checks one result against the exact rational `expected` (already rounded), or the error it implies.
+    void expectResult(const FixedResult& result, const mpq_class& expected, unsigned base)
+    {
+        if (abs(expected) >= twoTo128) {
+            EXPECT_EQ(result.status, FixedStatus::Overflow);
+            return;
+        }
+        ASSERT_EQ(result.status, FixedStatus::Ok);
+        const std::string text = formatFixed(result.number, base).text;
+        EXPECT_EQ(valueOf(text, base), expected) << "shown " << text;
+        // A result reads back as the same number: its digit counts are those of its own text.
+        EXPECT_EQ(parseFixed(text, base).number, result.number) << "shown " << text;
+    }
+
+    void checkPair(const Operand& a, const Operand& b, unsigned base)
+    {
+        SCOPED_TRACE("base " + std::to_string(base) + ": " + a.text + " and " + b.text);
+        expectResult(fixedAdd(a.number, b.number, base), a.value + b.value, base);
+        expectResult(fixedSubtract(a.number, b.number, base), a.value - b.value, base);
+
+        const bool negative = a.number.negative != b.number.negative;
+        const auto rounded = [&](const mpq_class& exact, Rounding rounding) {
+            const mpq_class magnitude(mpq_class(unitsOf19thDigit(abs(exact), base, rounding)) / power(base, 19));
+            return negative ? mpq_class(-magnitude) : magnitude;
+        };
+        const FixedResult product = fixedMultiply(a.number, b.number, base);
+        expectResult(product, rounded(a.value * b.value, Rounding::HalfUpOnTwentiethDigit), base);
+        if (product.ok()) {
+            EXPECT_EQ(product.number.negative, negative);
+        }
+
+        const FixedResult quotient = fixedDivide(a.number, b.number, base);
+        if (b.value == 0) {
+            EXPECT_EQ(quotient.status, FixedStatus::DivisionByZero);
+        } else {
+            expectResult(quotient, rounded(a.value / b.value, Rounding::RaiseWhenMoreDigits), base);
+            if (quotient.ok()) {
+                EXPECT_EQ(quotient.number.negative, negative);
+            }
+        }
+    }
+};
+
+TEST_F(ExactProperty, OperationsMatchExactRationals)
+{
+    const std::uint64_t seed = propertySeed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    std::mt19937_64 random(seed);
+    for (const unsigned base : bases) {
+        for (int pair = 0; pair < pairsPerBase && !HasFailure(); ++pair) {
+            checkPair(randomOperand(random, base), randomOperand(random, base), base);
+        }
+    }
+}
+
+TEST_F(ExactProperty, WholePowersMatchExactRationals)
+{
+    const std::uint64_t seed = propertySeed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    std::mt19937_64 random(seed);
+    for (const unsigned base : bases) {
+        for (int trial = 0; trial < 300 && !HasFailure(); ++trial) {
+            const long x = static_cast<long>(random() % 41) - 20;
+            const long n = static_cast<long>(random() % 201) - 100;
+            SCOPED_TRACE("base " + std::to_string(base) + ": " + std::to_string(x) + " ^ " + std::to_string(n));
+            const FixedNumber powerBase{.integerPart = static_cast<Uint128>(x < 0 ? -x : x), .negative = x < 0};
+            const FixedNumber exponent{.integerPart = static_cast<Uint128>(n < 0 ? -n : n), .negative = n < 0};
+            const FixedResult result = powerOfBase(powerBase, exponent, base);
+            if (x == 0 && n < 0) {
+                EXPECT_EQ(result.status, FixedStatus::DivisionByZero);
+                continue;
+            }
+            mpz_class whole;
+            mpz_pow_ui(whole.get_mpz_t(), mpz_class(x).get_mpz_t(), static_cast<unsigned long>(n < 0 ? -n : n));
+            if (n >= 0) {
+                expectResult(result, mpq_class(whole), base);
+                continue;
+            }
+            const mpz_class units = unitsOf19thDigit(mpq_class(1, abs(whole)), base, Rounding::RaiseWhenMoreDigits);
+            mpq_class magnitude(units, power(base, 19));
+            magnitude.canonicalize();
+            expectResult(result, whole < 0 ? mpq_class(-magnitude) : magnitude, base);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
