@@ -99,13 +99,12 @@ void evaluateEquals(CalculatorState& state)
 
     if (!state.floatMode) {
         if (state.pendingOp != PendingOp::None) {
-            showExact(state,
-                      fixedOperation(state.pendingOp, state.operandNumber, state.workNumber, state.numberBase));
+            showExact(state, fixedOperation(state.pendingOp, state.operandNumber, state.workNumber, state.numberBase));
             return;
         }
         if (state.powerPending && isWhole(state.operandNumber) && isWhole(state.workNumber)) {
-            showExact(state, powerOfBase(wholePart(state.operandNumber), wholePart(state.workNumber),
-                                         state.numberBase));
+            showExact(state,
+                      powerOfBase(wholePart(state.operandNumber), wholePart(state.workNumber), state.numberBase));
             return;
         }
     }

@@ -23,7 +23,7 @@ std::string_view trimBlanks(std::string_view text)
 
 void backSpace(CalculatorState& state)
 {
-    state.entryText.assign(state.ui.display, 0, displayReadLimit);
+    state.entryText = state.ui.display;
     if (state.entryText.empty()) return;
     // A negative one-digit entry is not cut down to a lone minus sign.
     if (state.entryText.size() == 2 && state.entryText.front() == '-') {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "fixedpoint/tidy_fraction.h"
 #include "floatfn/x87.h"
 
 namespace velmora {
@@ -67,17 +68,6 @@ void raiseLastDigit(std::string& text, unsigned base)
     char& last = text.back();
     if (last == topDigit(base)) return;
     last = digitCharacters[digitCharacters.find(last) + 1];
-}
-
-// FIXME: the float rules of tidyFraction (nine leading zeros, a run of nine zeros, a run of nine top
-// digits rounding up, the trailing zeros, no -0) plug in here once the exact engine's tidying is merged:
-// tidyFraction(text, point, base, TidyRules::Float, reciprocalPending). Until then the digits stay as cut.
-void tidyFloatFraction(std::string& text, std::size_t point, unsigned base, bool reciprocalPending)
-{
-    static_cast<void>(text);
-    static_cast<void>(point);
-    static_cast<void>(base);
-    static_cast<void>(reciprocalPending);
 }
 
 }  // namespace
@@ -159,7 +149,7 @@ FloatText floatToText(long double value, unsigned base, bool reciprocalPending)
 
     if (reciprocalPending) raiseLastDigit(text.displayText, base);
     const std::size_t point = text.floatIntegerText.size();
-    tidyFloatFraction(text.displayText, point, base, reciprocalPending);
+    tidyFraction(text.displayText, point, base, TidyRules::Float, reciprocalPending);
 
     // Tidying may carry into the integer part (0.9999999999999999999 becomes 1) or remove the sign of a
     // zero, so both parts are taken anew from the tidied text.

@@ -86,7 +86,7 @@ TEST(Entry, DigitsAfterAShownResultAreAppended)
 
 TEST(Entry, EveryCommandBlanksTheOperatorIndicator)
 {
-    for (CommandId command : {CommandId::Digit1, CommandId::DigitF, CommandId::Add, CommandId::MemoryRecall}) {
+    for (CommandId command : {CommandId::Digit1, CommandId::DigitF, CommandId::MemoryClear, CommandId::MemoryRecall}) {
         SCOPED_TRACE(static_cast<int>(command));
         CalculatorState state;
         state.ui.operatorIndicator = "+";

@@ -217,7 +217,7 @@ TEST(FloatToText, ValuesThatCannotBeShown)
 }
 
 // The 19th digit was cut toward zero, so while a reciprocal is under way it is raised to the next digit of
-// the base; the top digit of the base stays. These values need no tidying.
+// the base; the top digit of the base stays. Tidying only drops the zero that ends one of the cut texts.
 TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
 {
     x87::resetUnit();
@@ -227,24 +227,25 @@ TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
         long double value;
         unsigned base;
         const char* cut;
+        const char* shown;  // without a reciprocal: the cut digits, tidied
         const char* raised;
     };
     const Row rows[] = {
-        {third, 10, "0.3333333333333333333", "0.3333333333333333334"},
-        {-third, 10, "-0.3333333333333333333", "-0.3333333333333333334"},
-        {read("0.12345678901234567"), 10, "0.1234567890123456699", "0.1234567890123456699"},
-        {third, 2, "0.0101010101010101010", "0.0101010101010101011"},
-        {twoThirds, 2, "0.1010101010101010101", "0.1010101010101010101"},
-        {third, 8, "0.2525252525252525252", "0.2525252525252525253"},
-        {01234567123456712347 * 0x1p-57L, 8, "0.1234567123456712347", "0.1234567123456712347"},
-        {0x123456789ABCDEF9p-76L, 16, "0.000123456789ABCDEF9", "0.000123456789ABCDEFA"},
-        {0x123456789ABCDEFEp-76L, 16, "0.000123456789ABCDEFE", "0.000123456789ABCDEFF"},
-        {0x123456789ABCDEFFp-76L, 16, "0.000123456789ABCDEFF", "0.000123456789ABCDEFF"},
+        {third, 10, "0.3333333333333333333", "0.3333333333333333333", "0.3333333333333333334"},
+        {-third, 10, "-0.3333333333333333333", "-0.3333333333333333333", "-0.3333333333333333334"},
+        {read("0.12345678901234567"), 10, "0.1234567890123456699", "0.1234567890123456699", "0.1234567890123456699"},
+        {third, 2, "0.0101010101010101010", "0.010101010101010101", "0.0101010101010101011"},
+        {twoThirds, 2, "0.1010101010101010101", "0.1010101010101010101", "0.1010101010101010101"},
+        {third, 8, "0.2525252525252525252", "0.2525252525252525252", "0.2525252525252525253"},
+        {01234567123456712347 * 0x1p-57L, 8, "0.1234567123456712347", "0.1234567123456712347", "0.1234567123456712347"},
+        {0x123456789ABCDEF9p-76L, 16, "0.000123456789ABCDEF9", "0.000123456789ABCDEF9", "0.000123456789ABCDEFA"},
+        {0x123456789ABCDEFEp-76L, 16, "0.000123456789ABCDEFE", "0.000123456789ABCDEFE", "0.000123456789ABCDEFF"},
+        {0x123456789ABCDEFFp-76L, 16, "0.000123456789ABCDEFF", "0.000123456789ABCDEFF", "0.000123456789ABCDEFF"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.cut << " in base " << row.base);
         EXPECT_EQ(rawText(row.value, row.base), row.cut);
-        EXPECT_EQ(floatToText(row.value, row.base, false).displayText, row.cut);
+        EXPECT_EQ(floatToText(row.value, row.base, false).displayText, row.shown);
         const FloatText text = floatToText(row.value, row.base, true);
         EXPECT_EQ(text.displayText, row.raised);
         const std::string_view raised = row.raised;
