@@ -25,10 +25,12 @@ void parseDisplayedNumber(CalculatorState& state, std::string_view text)
 
 void renewFloatTexts(CalculatorState& state)
 {
+    // A number keeps its float value even when the float texts cannot show it (19 nines in Floating Point
+    // mode): zeroing it would make the next operation compute with 0 instead of the number on the display.
+    // The operation's result is then the one that cannot be shown.
     FloatText text = floatToText(state.floatX, state.numberBase, state.reciprocalPending);
     state.floatIntegerText = std::move(text.floatIntegerText);
     state.floatFractionText = std::move(text.floatFractionText);
-    if (text.outOfRange) state.floatX = 0.0L;
 }
 
 void convertEntry(CalculatorState& state)

@@ -21,7 +21,7 @@ void parseDisplayedNumber(CalculatorState& state, std::string_view text);
 // integerText and fractionText: the two parts of workNumber written in the current base.
 void renewNumberParts(CalculatorState& state);
 
-// floatIntegerText and floatFractionText from floatX; a value that cannot be shown makes floatX zero.
+// floatIntegerText and floatFractionText from floatX; floatX itself is kept.
 void renewFloatTexts(CalculatorState& state);
 
 }  // namespace velmora

@@ -1,0 +1,95 @@
+// The golden key lines: each runs on a fresh calculator, in process through the key language and through
+// the real velmora-keys binary, and must leave exactly the display the file gives.
+
+#include "cli/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace velmora::keys {
+namespace {
+
+struct GoldenLine {
+    int lineNumber;
+    std::string keys;
+    std::string display;
+};
+
+// Reads "KEYS => "DISPLAY"" lines; blank lines and # comments are skipped.
+std::vector<GoldenLine> readGolden(const std::string& path)
+{
+    std::vector<GoldenLine> lines;
+    std::ifstream file(path);
+    std::string line;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        std::size_t arrow = line.find(" => \"");
+        if (arrow == std::string::npos || line.back() != '"') {
+            ADD_FAILURE() << path << ":" << number << ": not a golden line: " << line;
+            continue;
+        }
+        std::size_t open = arrow + 4;
+        lines.push_back({number, line.substr(0, arrow), line.substr(open + 1, line.size() - open - 2)});
+    }
+    return lines;
+}
+
+class Golden : public ::testing::TestWithParam<const char*> {
+protected:
+    std::string path() const { return std::string(VELMORA_GOLDEN_DIR) + "/" + GetParam(); }
+};
+
+TEST_P(Golden, InProcess)
+{
+    std::vector<GoldenLine> lines = readGolden(path());
+    ASSERT_FALSE(lines.empty());
+    for (const GoldenLine& golden : lines) {
+        SCOPED_TRACE(::testing::Message() << GetParam() << ":" << golden.lineNumber << ": " << golden.keys);
+        CalculatorState state;
+        LineResult result = runLine(state, golden.keys);
+        ASSERT_TRUE(result.ok) << result.unknownKey;
+        EXPECT_EQ(state.ui.display, golden.display);
+    }
+}
+
+TEST_P(Golden, ThroughVelmoraKeys)
+{
+    std::vector<GoldenLine> lines = readGolden(path());
+    ASSERT_FALSE(lines.empty());
+    std::string keysPath = ::testing::TempDir() + "golden_keys_" + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream keys(keysPath);
+        for (const GoldenLine& golden : lines) keys << golden.keys << '\n';
+    }
+    std::string command = std::string("'") + VELMORA_KEYS_PATH + "' <'" + keysPath + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    EXPECT_EQ(pclose(pipe), 0);
+    std::remove(keysPath.c_str());
+
+    std::size_t start = 0;
+    for (const GoldenLine& golden : lines) {
+        SCOPED_TRACE(::testing::Message() << GetParam() << ":" << golden.lineNumber << ": " << golden.keys);
+        std::size_t end = out.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "velmora-keys printed fewer lines than it was given";
+        EXPECT_EQ(out.substr(start, end - start), golden.display);
+        start = end + 1;
+    }
+    EXPECT_EQ(start, out.size()) << "velmora-keys printed more lines than it was given";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Golden, ::testing::Values("calculations.txt"));
+
+}  // namespace
+}  // namespace velmora::keys
