@@ -142,6 +142,43 @@ TEST(FloatToText, FractionDigitsAreCutTowardZero)
     }
 }
 
+// What the display shows of the same values: the cut digits tidied by the float rules, so that the value
+// read from a short decimal shows that decimal again and the last bits of the 80-bit value stay hidden.
+TEST(FloatToText, TidiesTheCutDigits)
+{
+    struct Row {
+        long double value;
+        unsigned base;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {read("0.1"), 10, "0.1"},
+        {read("0.1995"), 10, "0.1995"},
+        {read("0.7"), 10, "0.7"},
+        {read("2.675"), 10, "2.675"},
+        {read("123.456"), 10, "123.456"},
+        {read("-0.5"), 16, "-0.8"},
+        {1.0L + 0x1p-63L, 10, "1"},
+        {read("1.00000001"), 10, "1.00000001"},
+        // Nine zeros open the fraction: it is no fraction at all.
+        {read("0.000000001"), 10, "0"},
+        {-0x1p-149L, 10, "0"},
+        // In base 16 the digits of 0.1 repeat 9 without a run of F: they stay.
+        {read("0.1"), 16, "0.1999999999999999A"},
+        {read("123.456"), 16, "7B.74BC6A7EF9DB23"},
+        {131072.5L, 2, "100000000000000000.1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.shown << " in base " << row.base);
+        const FloatText text = floatToText(row.value, row.base, false);
+        EXPECT_EQ(text.displayText, row.shown);
+        const std::string_view shown = row.shown;
+        const std::size_t point = shown.find('.');
+        EXPECT_EQ(text.floatIntegerText, shown.substr(0, point));
+        EXPECT_EQ(text.floatFractionText, point == shown.npos ? "" : shown.substr(point));
+    }
+}
+
 TEST(FloatToText, IntegralValuesInEveryBase)
 {
     struct Row {
