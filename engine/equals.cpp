@@ -83,17 +83,17 @@ void evaluateFloatEquals(CalculatorState& state)
         showError(state);
         return;
     }
-    state.floatX = *result;
-    state.floatY = state.floatX;
-    FloatText text = floatToText(state.floatX, state.numberBase, state.reciprocalPending);
-    if (text.outOfRange) state.floatX = 0.0L;
-    state.displayText = std::move(text.displayText);
-    showResult(state);
+    showFloatResult(state, *result);
 }
 
 void evaluateEquals(CalculatorState& state)
 {
     state.ui.operatorIndicator = "=";
+    finishCalculation(state);
+}
+
+void finishCalculation(CalculatorState& state)
+{
     bool anythingPending = state.pendingOp != PendingOp::None || state.powerPending || state.hypPending;
     if (!anythingPending) return;
 

@@ -10,8 +10,11 @@ namespace velmora {
 // and x^N of a number with a fraction use the float registers. With nothing waiting it only shows "=".
 void evaluateEquals(CalculatorState& state);
 
-// The float path of =, also the second half of 1/x: computes floatY op floatX, the power or the
-// hypotenuse, and shows the result.
+// = without its sign in the operator indicator, also the second half of 1/x: completes the waiting basic
+// operation, power or hypotenuse and shows the result; with nothing waiting it does nothing.
+void finishCalculation(CalculatorState& state);
+
+// The float path of finishCalculation: floatY op floatX, the power or the hypotenuse.
 void evaluateFloatEquals(CalculatorState& state);
 
 // The handler of %: a x b / base² for the held first operand a (0 when none is held) and the current

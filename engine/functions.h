@@ -1,5 +1,7 @@
-// The one-step function keys: +/-, square root, x^2, 1/x, pi, the six trigonometric keys, Log and the
-// three powers. They compute on the float form of the current number.
+// The one-step keys that act on the current number alone: +/-, square root, x^2, 1/x, pi, the six
+// trigonometric keys (with Deg, Rad and Arc), Log and the three powers. Except for the exact x^2 and 1/x
+// with the Floating Point box off they compute on the 80-bit registers, and every result is tidied by the
+// float rules. Result keys end everything pending; pi and +/- act like typing and leave it waiting.
 #pragma once
 
 #include "engine/calculator_state.h"

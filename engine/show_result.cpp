@@ -32,6 +32,12 @@ void showResult(CalculatorState& state)
     state.floatX = textToFloat(shown, state.numberBase).value_or(0.0L);
 }
 
+void showFloatResult(CalculatorState& state, long double value)
+{
+    state.displayText = floatToText(value, state.numberBase, state.reciprocalPending).displayText;
+    showResult(state);
+}
+
 void showError(CalculatorState& state)
 {
     state.displayText = outOfRangeText;

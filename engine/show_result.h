@@ -11,6 +11,10 @@ namespace velmora {
 // from the shown text (zero for the error text), and floatY is zero.
 void showResult(CalculatorState& state);
 
+// Shows a float result as the display writes it (tidied, the nineteenth digit raised while a reciprocal is
+// under way, the out-of-range text when it cannot be shown), then as showResult.
+void showFloatResult(CalculatorState& state, long double value);
+
 // Shows the out-of-range text as the result of a failed operation: both number forms become zero and
 // nothing stays pending. Every key is then ignored until the display is cleared.
 void showError(CalculatorState& state);
