@@ -32,6 +32,15 @@ std::string rawText(long double value, unsigned base)
 
 constexpr unsigned everyBase[] = {2, 8, 10, 16};
 
+// A float text must be `shown`, split at its point into the integer text and the fraction text.
+void expectText(const FloatText& text, std::string_view shown)
+{
+    EXPECT_EQ(text.displayText, shown);
+    const std::size_t point = shown.find('.');
+    EXPECT_EQ(text.floatIntegerText, shown.substr(0, point));
+    EXPECT_EQ(text.floatFractionText, point == shown.npos ? "" : shown.substr(point));
+}
+
 // ----- textToFloat -------------------------------------------------------------------------------------
 
 TEST(TextToFloat, ReadsEveryBase)
@@ -133,12 +142,8 @@ TEST(FloatToText, FractionDigitsAreCutTowardZero)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.digits << " in base " << row.base);
         const FloatText text = floatToRawText(row.value, row.base);
-        EXPECT_EQ(text.displayText, row.digits);
+        expectText(text, row.digits);
         EXPECT_FALSE(text.outOfRange);
-        const std::string_view digits = row.digits;
-        const std::size_t point = digits.find('.');
-        EXPECT_EQ(text.floatIntegerText, digits.substr(0, point));
-        EXPECT_EQ(text.floatFractionText, point == digits.npos ? "" : digits.substr(point));
     }
 }
 
@@ -170,12 +175,7 @@ TEST(FloatToText, TidiesTheCutDigits)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.shown << " in base " << row.base);
-        const FloatText text = floatToText(row.value, row.base, false);
-        EXPECT_EQ(text.displayText, row.shown);
-        const std::string_view shown = row.shown;
-        const std::size_t point = shown.find('.');
-        EXPECT_EQ(text.floatIntegerText, shown.substr(0, point));
-        EXPECT_EQ(text.floatFractionText, point == shown.npos ? "" : shown.substr(point));
+        expectText(floatToText(row.value, row.base, false), row.shown);
     }
 }
 
@@ -283,11 +283,7 @@ TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
         SCOPED_TRACE(testing::Message() << row.cut << " in base " << row.base);
         EXPECT_EQ(rawText(row.value, row.base), row.cut);
         EXPECT_EQ(floatToText(row.value, row.base, false).displayText, row.shown);
-        const FloatText text = floatToText(row.value, row.base, true);
-        EXPECT_EQ(text.displayText, row.raised);
-        const std::string_view raised = row.raised;
-        EXPECT_EQ(text.floatIntegerText, raised.substr(0, raised.find('.')));
-        EXPECT_EQ(text.floatFractionText, raised.substr(raised.find('.')));
+        expectText(floatToText(row.value, row.base, true), row.raised);
     }
 }
 
