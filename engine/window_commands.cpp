@@ -57,18 +57,19 @@ void clearButton(CalculatorState& state)
 
 void clickDegBox(CalculatorState& state)
 {
-    state.ui.degChecked = !state.ui.degChecked;
+    // Deg and Rad work as a pair: the clicked box is marked, even when it was marked already.
+    state.ui.degChecked = true;
+    state.ui.radChecked = false;
     state.targetBase = 0;
     state.angleMode = AngleMode::Degrees;
-    state.ui.radChecked = false;
 }
 
 void clickRadBox(CalculatorState& state)
 {
-    state.ui.radChecked = !state.ui.radChecked;
+    state.ui.radChecked = true;
+    state.ui.degChecked = false;
     state.targetBase = 0;
     state.angleMode = AngleMode::Radians;
-    state.ui.degChecked = false;
 }
 
 void clickFloatBox(CalculatorState& state)

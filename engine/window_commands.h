@@ -15,9 +15,10 @@ void backSpace(CalculatorState& state);
 void clearEntry(CalculatorState& state);
 void clearButton(CalculatorState& state);
 
-// A click on a box: the click toggles the box's own mark first, then the calculator reads it.
+// A click on the Deg or Rad box marks it and clears the other; the angle mode follows.
 void clickDegBox(CalculatorState& state);
 void clickRadBox(CalculatorState& state);
+// A click on the Floating Point or Arc box toggles its mark, and the mode follows the mark.
 void clickFloatBox(CalculatorState& state);
 void clickArcBox(CalculatorState& state);
 

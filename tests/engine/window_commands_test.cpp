@@ -80,7 +80,7 @@ const BoxClicks angleCases[] = {
      AngleMode::Radians, false, false},
 };
 
-TEST(AngleBoxes, SetTheModeAndClearTheOtherMark)
+TEST(AngleBoxes, WorkAsAPair)
 {
     for (const BoxClicks& row : angleCases) {
         SCOPED_TRACE(row.name);
