@@ -70,14 +70,14 @@ const BoxClicks angleCases[] = {
          clickDegBox(s);
      },
      AngleMode::Degrees, true, false},
-    // Clicking the marked box removes its mark; the mode stays what the click names.
-    {"Deg while marked", [](CalculatorState& s) { clickDegBox(s); }, AngleMode::Degrees, false, false},
+    // Clicking the marked box keeps it marked.
+    {"Deg while marked", [](CalculatorState& s) { clickDegBox(s); }, AngleMode::Degrees, true, false},
     {"Rad twice",
      [](CalculatorState& s) {
          clickRadBox(s);
          clickRadBox(s);
      },
-     AngleMode::Radians, false, false},
+     AngleMode::Radians, false, true},
 };
 
 TEST(AngleBoxes, WorkAsAPair)
