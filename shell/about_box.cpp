@@ -1,0 +1,59 @@
+#include "shell/about_box.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmora::shell {
+namespace {
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+}  // namespace
+
+AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(QStringLiteral("About Velmora Calculator"));
+    setFixedSize(258, 124);
+
+    auto* picture = new QLabel(this);
+    // The icon engine picks the sharper about@2x.png on high-density screens.
+    picture->setPixmap(QIcon(QStringLiteral(":/velmora/about.png")).pixmap(QSize(65, 82)));
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setLineWidth(2);
+    picture->setGeometry(6, 14, 65 + 4, 82 + 4);
+    picture->setAccessibleName(QStringLiteral("Velmora Calculator picture"));
+
+    auto* credits = new QLabel(resourceText(QStringLiteral(":/velmora/credits.txt")), this);
+    credits->setTextFormat(Qt::PlainText);
+    credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    credits->setGeometry(82, 12, 170, 44);
+
+    link_ = new HyperlinkLabel(webAddress, std::move(opener), this);
+    link_->setGeometry(82, 57, 170, 18);
+    link_->setAccessibleName(QStringLiteral("Web address"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setAutoDefault(false);
+    ok->setGeometry(130, 89, 75, 23);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own Enter and Escape handling is left out on purpose (see the class comment).
+    event->ignore();
+}
+
+}  // namespace velmora::shell
