@@ -52,7 +52,10 @@ bool DisplayEdit::event(QEvent* event)
 {
     // The line edit would claim Backspace and the clipboard keys before the window's shortcuts see them;
     // here they must always reach the window, which treats them as its own commands.
-    if (event->type() == QEvent::ShortcutOverride) return QWidget::event(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return false;
+    }
     return QLineEdit::event(event);
 }
 

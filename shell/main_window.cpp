@@ -136,6 +136,8 @@ MainWindow::MainWindow(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     render();
+    // The keyboard acts on the window, not on the display, until the user clicks into the display.
+    setFocus(Qt::OtherFocusReason);
     adjustSize();
     // Centred on the primary screen; a screen smaller than the window puts it at the screen's corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -327,8 +329,11 @@ void MainWindow::render()
 {
     UiPort& ui = state_.ui;
     const QString displayText = QString::fromStdString(ui.display);
-    if (display_->text() != displayText) display_->setText(displayText);
-    display_->setCursorPosition(static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
+    // The caret moves only with a new text: a key that changed nothing must not drop the user's selection.
+    if (display_->text() != displayText) {
+        display_->setText(displayText);
+        display_->setCursorPosition(static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
+    }
     memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
     operatorIndicator_->setText(QString::fromStdString(ui.operatorIndicator));
 
