@@ -1,22 +1,13 @@
 #include "shell/about_box.h"
 
-#include <QFile>
+#include "shell/resource_text.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace velmora::shell {
-namespace {
-
-QString resourceText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
-}
-
-}  // namespace
 
 AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -35,7 +26,7 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     picture->setGeometry(6, 14, 65 + 4, 82 + 4);
     picture->setAccessibleName(QStringLiteral("Velmora Calculator picture"));
 
-    auto* credits = new QLabel(resourceText(QStringLiteral(":/velmora/credits.txt")), this);
+    auto* credits = new QLabel(resourceText(QStringLiteral(":/velmora/credits.txt")).trimmed(), this);
     credits->setTextFormat(Qt::PlainText);
     credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     credits->setGeometry(82, 12, 170, 44);

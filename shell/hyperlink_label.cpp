@@ -5,8 +5,12 @@
 
 namespace velmora::shell {
 
-const QColor HyperlinkLabel::linkColor(0, 0, 255);
-const QColor HyperlinkLabel::hoverColor(255, 0, 0);
+namespace {
+
+const QColor linkColor(0, 0, 255);
+const QColor hoverColor(255, 0, 0);
+
+}  // namespace
 
 bool isOpenableWebAddress(const QUrl& address)
 {

@@ -19,12 +19,7 @@ bool isOpenableWebAddress(const QUrl& address);
 class HyperlinkLabel : public QLabel {
     Q_OBJECT
 public:
-    static const QColor linkColor;
-    static const QColor hoverColor;
-
     HyperlinkLabel(const QString& address, UrlOpener opener, QWidget* parent);
-
-    bool isHighlighted() const { return highlighted_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

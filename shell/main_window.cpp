@@ -4,12 +4,12 @@
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/keypad.h"
+#include "shell/resource_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -27,8 +27,18 @@
 namespace velmora::shell {
 namespace {
 
-constexpr std::array<NumberBase, 4> baseOrder{NumberBase::Decimal, NumberBase::Hexadecimal, NumberBase::Octal,
-                                              NumberBase::Binary};
+// The base buttons, left to right.
+struct BaseButton {
+    NumberBase base;
+    const char* face;
+    const char* accessibleName;
+};
+constexpr std::array<BaseButton, 4> baseButtons{{
+    {NumberBase::Decimal, "Dec", "Decimal"},
+    {NumberBase::Hexadecimal, "Hex", "Hexadecimal"},
+    {NumberBase::Octal, "Oct", "Octal"},
+    {NumberBase::Binary, "Bin", "Binary"},
+}};
 
 // The calculator's texts end their lines with a carriage return and a line feed; Qt's labels break lines
 // at the line feed alone and would show the carriage return as a stray mark.
@@ -41,13 +51,6 @@ QString shownText(QString text)
 QString shownText(std::string_view text)
 {
     return shownText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-QString resourceText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
 }
 
 // The font of the window's own buttons and boxes: a 12-pixel monospace of weight 500. Where Courier New is
@@ -90,28 +93,6 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
     indicator->setAlignment(Qt::AlignCenter);
     indicator->setAccessibleName(name);
     return indicator;
-}
-
-QString accessibleBaseName(NumberBase base)
-{
-    switch (base) {
-    case NumberBase::Binary: return QStringLiteral("Binary");
-    case NumberBase::Octal: return QStringLiteral("Octal");
-    case NumberBase::Decimal: return QStringLiteral("Decimal");
-    case NumberBase::Hexadecimal: return QStringLiteral("Hexadecimal");
-    }
-    return {};
-}
-
-QString baseFace(NumberBase base)
-{
-    switch (base) {
-    case NumberBase::Binary: return QStringLiteral("Bin");
-    case NumberBase::Octal: return QStringLiteral("Oct");
-    case NumberBase::Decimal: return QStringLiteral("Dec");
-    case NumberBase::Hexadecimal: return QStringLiteral("Hex");
-    }
-    return {};
 }
 
 }  // namespace
@@ -178,10 +159,7 @@ void MainWindow::buildMenu()
     // Backspace is always the Back Space button, never an edit of the display's text.
     auto* backSpaceKey = new QAction(this);
     addShortcut(backSpaceKey, QKeySequence(Qt::Key_Backspace));
-    connect(backSpaceKey, &QAction::triggered, this, [this] {
-        backSpace(state_);
-        render();
-    });
+    connect(backSpaceKey, &QAction::triggered, this, engineAction(backSpace));
     addAction(backSpaceKey);
 }
 
@@ -223,15 +201,18 @@ void MainWindow::buildControls(QWidget* client)
     clearEntryButton->setToolTip(QStringLiteral("Clear the number being entered"));
     clearAllButton->setAccessibleName(QStringLiteral("Clear"));
     clearAllButton->setToolTip(QStringLiteral("Clear the calculation; the memory stays"));
+    floatBox_->setAccessibleName(QStringLiteral("Floating Point"));
+    arcBox_->setAccessibleName(QStringLiteral("Arc"));
     degBox_->setAccessibleName(QStringLiteral("Degrees"));
     radBox_->setAccessibleName(QStringLiteral("Radians"));
 
-    for (std::size_t i = 0; i < baseOrder.size(); ++i) {
-        auto* button = place(new QRadioButton(baseFace(baseOrder[i]), client), 8 + 43 * static_cast<int>(i), 77, 40, 13);
+    for (std::size_t i = 0; i < baseButtons.size(); ++i) {
+        const BaseButton& base = baseButtons[i];
+        auto* button = place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 77, 40, 13);
         button->setFont(font);
         button->setStyle(boxStyle);
-        button->setAccessibleName(accessibleBaseName(baseOrder[i]));
-        connect(button, &QRadioButton::clicked, this, [this, base = baseOrder[i]] {
+        button->setAccessibleName(QString::fromLatin1(base.accessibleName));
+        connect(button, &QRadioButton::clicked, this, [this, base = base.base] {
             switchBase(state_, base);
             render();
         });
@@ -241,28 +222,21 @@ void MainWindow::buildControls(QWidget* client)
     auto* keypad = new Keypad([this](CommandId command) { runCommand(command); }, client);
     keypad->setGeometry(4, 94, clientSize.width() - 4, keypadRows * Keypad::rowPitch);
 
-    connect(backSpaceButton, &QPushButton::clicked, this, [this] {
-        backSpace(state_);
-        render();
-    });
-    connect(clearEntryButton, &QPushButton::clicked, this, [this] {
-        clearEntry(state_);
-        render();
-    });
-    connect(clearAllButton, &QPushButton::clicked, this, [this] {
-        clearButton(state_);
-        render();
-    });
-    connect(floatBox_, &QCheckBox::clicked, this, [this] {
-        clickFloatBox(state_);
-        render();
-    });
-    connect(arcBox_, &QCheckBox::clicked, this, [this] {
-        clickArcBox(state_);
-        render();
-    });
+    connect(backSpaceButton, &QPushButton::clicked, this, engineAction(backSpace));
+    connect(clearEntryButton, &QPushButton::clicked, this, engineAction(clearEntry));
+    connect(clearAllButton, &QPushButton::clicked, this, engineAction(clearButton));
+    connect(floatBox_, &QCheckBox::clicked, this, engineAction(clickFloatBox));
+    connect(arcBox_, &QCheckBox::clicked, this, engineAction(clickArcBox));
     connect(degBox_, &QCheckBox::clicked, this, [this] { clickAngleBox(degBox_, clickDegBox); });
     connect(radBox_, &QCheckBox::clicked, this, [this] { clickAngleBox(radBox_, clickRadBox); });
+}
+
+std::function<void()> MainWindow::engineAction(void (*action)(CalculatorState&))
+{
+    return [this, action] {
+        action(state_);
+        render();
+    };
 }
 
 void MainWindow::runCommand(CommandId command)
@@ -341,8 +315,8 @@ void MainWindow::render()
     arcBox_->setChecked(ui.arcChecked);
     degBox_->setChecked(ui.degChecked);
     radBox_->setChecked(ui.radChecked);
-    for (std::size_t i = 0; i < baseOrder.size(); ++i) {
-        if (static_cast<unsigned>(baseOrder[i]) == state_.numberBase) baseButtons_[i]->setChecked(true);
+    for (std::size_t i = 0; i < baseButtons.size(); ++i) {
+        if (static_cast<unsigned>(baseButtons[i].base) == state_.numberBase) baseButtons_[i]->setChecked(true);
     }
     updateEditActions();
 

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -51,6 +52,8 @@ private:
     void buildMenu();
     void buildControls(QWidget* client);
 
+    // A slot that runs one of the engine's window commands and renders its outcome.
+    std::function<void()> engineAction(void (*action)(CalculatorState&));
     void runCommand(CommandId command);
     void clickAngleBox(QCheckBox* box, void (*click)(CalculatorState&));
     void cutCommand();

@@ -7,7 +7,6 @@
 #include "shell/keyboard_filter.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -211,9 +210,7 @@ TEST_F(TypedKeyTest, AKeyOverASelectionEmptiesTheEntryFirst)
 TEST_F(TypedKeyTest, BeepsReachTheWindowAndAReleaseWithinTheLimitsCutsNothing)
 {
     QSignalSpy beeps(window.get(), &MainWindow::beeped);
-    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
-        if (box->text() == QStringLiteral("Floating Point")) QTest::mouseClick(box, Qt::LeftButton);
-    }
+    click({"Floating Point"});
     ASSERT_TRUE(window->state().floatMode);
     typeKeys("12345678901234567890");  // the dispatcher keeps 19 of these, with one beep
     EXPECT_EQ(displayText(), QStringLiteral("1234567890123456789"));

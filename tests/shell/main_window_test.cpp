@@ -6,7 +6,6 @@
 #include "shell/keypad.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -73,11 +72,7 @@ TEST_F(StartTest, DisplayIndicatorsAndMarksStartEmptyWithDegAndDec)
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(button(name)->isChecked(), marked);
     }
-    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
-        if (box->text() == QStringLiteral("Floating Point") || box->text() == QStringLiteral("Arc")) {
-            EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
-        }
-    }
+    for (const char* name : {"Floating Point", "Arc"}) EXPECT_FALSE(button(QString::fromUtf8(name))->isChecked()) << name;
     // The keyboard acts on the window from the start.
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 }
@@ -241,10 +236,7 @@ TEST_F(WindowControlsTest, BaseButtonsChooseTheDigitsTheKeypadAccepts)
 TEST_F(WindowControlsTest, FloatingPointClearsTheEntry)
 {
     click({"Four", "Two"});
-    QCheckBox* floating = nullptr;
-    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
-        if (box->text() == QStringLiteral("Floating Point")) floating = box;
-    }
+    QAbstractButton* floating = button(QStringLiteral("Floating Point"));
     ASSERT_NE(floating, nullptr);
     QTest::mouseClick(floating, Qt::LeftButton);
     EXPECT_TRUE(floating->isChecked());
@@ -255,14 +247,23 @@ TEST_F(WindowControlsTest, FloatingPointClearsTheEntry)
     EXPECT_FALSE(window->state().floatMode);
 }
 
+TEST_F(WindowControlsTest, ArcSwitchesTheInverseFunctionsAndKeepsTheEntry)
+{
+    click({"Six", "Arc"});
+    EXPECT_TRUE(button(QStringLiteral("Arc"))->isChecked());
+    EXPECT_TRUE(window->state().arcMode);
+    EXPECT_EQ(displayText(), QStringLiteral("6"));
+    click({"Arc"});
+    EXPECT_FALSE(button(QStringLiteral("Arc"))->isChecked());
+    EXPECT_FALSE(window->state().arcMode);
+}
+
 TEST_F(WindowControlsTest, FloatingPointKeepsTheMemoryIndicator)
 {
     if (!engineHasMemory()) GTEST_SKIP() << "the engine has no memory yet";
     click({"Five", "Memory store", "Seven"});
     const QString memory = indicatorText("Memory indicator");
-    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
-        if (box->text() == QStringLiteral("Floating Point")) QTest::mouseClick(box, Qt::LeftButton);
-    }
+    click({"Floating Point"});
     EXPECT_EQ(displayText(), QString());
     EXPECT_EQ(indicatorText("Memory indicator"), memory);
     EXPECT_TRUE(memory.contains(QLatin1Char('M')));
