@@ -1,8 +1,7 @@
 #include "shell/about_box.h"
 
-#include "shell/resource_text.h"
+#include "shell/resources.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +18,11 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     setFixedSize(258, 124);
 
     auto* picture = new QLabel(this);
-    // The icon engine picks the sharper about@2x.png on high-density screens.
-    picture->setPixmap(QIcon(QStringLiteral(":/velmora/about.png")).pixmap(QSize(65, 82)));
+    // The picture is drawn twice as large as well, for high-density screens.
+    const qreal pixelRatio = devicePixelRatioF();
+    QPixmap image = resourcePng(pixelRatio > 1.0 ? QStringLiteral(":/velmora/about@2x.png") : QStringLiteral(":/velmora/about.png"));
+    image.setDevicePixelRatio(pixelRatio > 1.0 ? 2.0 : 1.0);
+    picture->setPixmap(image);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setLineWidth(2);
     picture->setGeometry(6, 14, 65 + 4, 82 + 4);

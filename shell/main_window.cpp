@@ -4,7 +4,7 @@
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/keypad.h"
-#include "shell/resource_text.h"
+#include "shell/resources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,7 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/velmora/velmora-%1.png").arg(size));
+    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
     setWindowIcon(icon);
     setFocusPolicy(Qt::StrongFocus);
 
