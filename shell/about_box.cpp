@@ -15,7 +15,11 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(QStringLiteral("About Velmora Calculator"));
-    setFixedSize(258, 124);
+    // A small dialog face, so that the three credit lines and the address fit beside the picture.
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+    setFixedSize(290, 124);
 
     auto* picture = new QLabel(this);
     // The picture is drawn twice as large as well, for high-density screens.
@@ -31,15 +35,15 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     auto* credits = new QLabel(resourceText(QStringLiteral(":/velmora/credits.txt")).trimmed(), this);
     credits->setTextFormat(Qt::PlainText);
     credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    credits->setGeometry(82, 12, 170, 44);
+    credits->setGeometry(82, 12, 202, 44);
 
     link_ = new HyperlinkLabel(webAddress, std::move(opener), this);
-    link_->setGeometry(82, 57, 170, 18);
+    link_->setGeometry(82, 57, 202, 18);
     link_->setAccessibleName(QStringLiteral("Web address"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setAutoDefault(false);
-    ok->setGeometry(130, 89, 75, 23);
+    ok->setGeometry(146, 89, 75, 23);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 }
 
