@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -28,6 +30,11 @@ TEST_F(StartTest, WindowFrameTitleAndSize)
     // Fixed size: the smallest and the largest size are the size.
     EXPECT_EQ(window->minimumSize(), window->size());
     EXPECT_EQ(window->maximumSize(), window->size());
+
+    // Centred on the primary screen, give or take the few pixels of a window frame.
+    const QPoint offset = window->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 4) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 4) << offset.y();
 
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
