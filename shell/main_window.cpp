@@ -273,10 +273,7 @@ void MainWindow::pasteCommand()
 
 void MainWindow::infoCommand()
 {
-    QMessageBox box(QMessageBox::NoIcon, shownText(messageCaption),
-                    shownText(resourceText(QStringLiteral(":/velmora/help.txt"))), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showMessage(QMessageBox::NoIcon, shownText(messageCaption), shownText(resourceText(QStringLiteral(":/velmora/help.txt"))));
 }
 
 void MainWindow::aboutCommand()
@@ -292,9 +289,10 @@ void MainWindow::updateEditActions()
     copyAction_->setEnabled(selected);
 }
 
-void MainWindow::showWarning(const std::string& caption, const std::string& text)
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, shownText(caption), shownText(text), QMessageBox::Ok, this);
+    // The box belongs to this window so that it opens above it: the window stays on top of all others.
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -334,7 +332,7 @@ void MainWindow::render()
             emit beeped();
             break;
         case UiEvent::Kind::Warning:
-            showWarning(event.caption, event.text);
+            showMessage(QMessageBox::Warning, shownText(event.caption), shownText(event.text));
             break;
         }
     }

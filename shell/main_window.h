@@ -11,6 +11,7 @@
 #include "shell/keyboard_filter.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <array>
 #include <functional>
@@ -63,7 +64,7 @@ private:
     void aboutCommand();
     void updateEditActions();
     void render();
-    void showWarning(const std::string& caption, const std::string& text);
+    void showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
     CalculatorState state_;
     KeyboardFilter keyboard_{state_};

@@ -306,8 +306,9 @@ TEST_F(WindowControlsTest, CloseEndsTheProgramWithStatusZero)
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(WindowControlsTest, TheCloseBoxEndsTheProgramWithStatusZero)
+TEST_F(WindowControlsTest, TheCloseBoxEndsTheProgramWithStatusZeroWhileAnAboutBoxIsOpen)
 {
+    menuAction(QStringLiteral("&Information"), QStringLiteral("&About"))->trigger();
     QTimer::singleShot(0, window.get(), [this] { window->close(); });
     QTimer safety;
     safety.callOnTimeout([] { QCoreApplication::exit(99); });
