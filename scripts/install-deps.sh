@@ -15,6 +15,7 @@ packages=(
     libboost-dev
     libgmp-dev
     qt6-base-dev
+    fonts-liberation
 )
 
 missing=()

@@ -1,0 +1,99 @@
+#include "shell/display_edit.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace velmora::shell {
+namespace {
+
+// Keys that only move the caret or the selection; the display handles these itself.
+bool isCaretKey(QKeyEvent* event)
+{
+    static constexpr QKeySequence::StandardKey caretKeys[] = {
+        QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord, QKeySequence::MoveToStartOfLine,  QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfBlock,   QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord,     QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,  QKeySequence::SelectEndOfLine,    QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,   QKeySequence::SelectAll,
+    };
+    for (QKeySequence::StandardKey key : caretKeys) {
+        if (event->matches(key)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DisplayEdit::DisplayEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAccessibleName(QStringLiteral("Display"));
+}
+
+QMenu* DisplayEdit::createContextMenu()
+{
+    auto* menu = new QMenu(this);
+    QAction* cut = menu->addAction(tr("Cu&t"), this, &DisplayEdit::cutRequested);
+    QAction* copy = menu->addAction(tr("&Copy"), this, &DisplayEdit::copyRequested);
+    menu->addAction(tr("&Paste"), this, &DisplayEdit::pasteRequested);
+    menu->addSeparator();
+    menu->addAction(tr("Select &All"), this, &QLineEdit::selectAll);
+    cut->setEnabled(hasSelectedText());
+    copy->setEnabled(hasSelectedText());
+    return menu;
+}
+
+bool DisplayEdit::event(QEvent* event)
+{
+    // The line edit would claim Backspace and the clipboard keys before the window's shortcuts see them;
+    // here they must always reach the window, which treats them as its own commands.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return false;
+    }
+    return QLineEdit::event(event);
+}
+
+void DisplayEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isCaretKey(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Every other key has been handed to the keyboard filter already; the text is never typed into.
+    event->accept();
+}
+
+void DisplayEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void DisplayEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void DisplayEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button would paste the primary selection behind the calculator's back.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void DisplayEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->accept();
+}
+
+}  // namespace velmora::shell

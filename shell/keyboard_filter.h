@@ -1,0 +1,39 @@
+// The toolkit half of the display's keyboard filter: it names each Qt key event as the key of a US layout
+// that produced it and hands presses and releases to the calculator's filter (engine/display_filter.h).
+// It remembers which keys it saw go down, so that a release acts only for a press it saw, and a key whose
+// press typed "+" or "*" (and so acted at once) does nothing more on its release. It renders nothing.
+#pragma once
+
+#include "engine/calculator_state.h"
+#include "engine/display_filter.h"
+
+#include <QKeyEvent>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velmora::shell {
+
+// The US-layout key that gives `qtKey`: shifted symbols name their unshifted key (")" is the 0 key, ":" the
+// semicolon key), and the keypad modifier tells the keypad's keys from the main keyboard's.
+DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
+
+class KeyboardFilter {
+public:
+    explicit KeyboardFilter(CalculatorState& state) : state_(state) {}
+
+    void keyPressed(const QKeyEvent& event, DisplaySelection selection);
+    void keyReleased(const QKeyEvent& event);
+
+private:
+    struct HeldKey {
+        std::uint64_t identity;
+        std::optional<DisplayKey> key;  // empty when the press typed "+" or "*" and has acted already
+    };
+
+    CalculatorState& state_;
+    std::vector<HeldKey> held_;
+};
+
+}  // namespace velmora::shell

@@ -1,0 +1,66 @@
+#include "shell/keypad.h"
+
+#include "shell/key_face.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace velmora::shell {
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPoint buttonPosition(const KeypadKey& key)
+{
+    const int gap = key.column >= 3 ? Keypad::groupGap : 0;
+    return {key.column * Keypad::buttonWidth + gap, key.row * Keypad::rowPitch + Keypad::rowTopMargin};
+}
+
+}  // namespace
+
+KeypadButton::KeypadButton(const KeypadKey& key, QWidget* parent)
+    : QAbstractButton(parent), face_(key.face)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(toQString(key.accessibleName));
+    setToolTip(toQString(key.toolTip));
+}
+
+QSize KeypadButton::sizeHint() const
+{
+    return {Keypad::buttonWidth, Keypad::buttonHeight};
+}
+
+void KeypadButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    // A pressed face moves with the bevel, one pixel down and right.
+    const QRect area = isDown() ? rect().translated(1, 1) : rect();
+    paintKeyFace(painter, area, face_);
+}
+
+Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent)
+    : QWidget(parent)
+{
+    for (const KeypadKey& key : keypadKeys) {
+        auto* button = new KeypadButton(key, this);
+        button->setGeometry(QRect(buttonPosition(key), button->sizeHint()));
+        connect(button, &QAbstractButton::clicked, this,
+                [onCommand, command = key.command] { onCommand(command); });
+    }
+}
+
+QSize Keypad::sizeHint() const
+{
+    return {keypadColumns * buttonWidth + groupGap, keypadRows * rowPitch};
+}
+
+}  // namespace velmora::shell

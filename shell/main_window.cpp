@@ -1,0 +1,364 @@
+#include "shell/main_window.h"
+
+#include "engine/command_proc.h"
+#include "shell/about_box.h"
+#include "shell/display_edit.h"
+#include "shell/keypad.h"
+#include "shell/resources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#ifndef VELMORA_WEB_ADDRESS
+#define VELMORA_WEB_ADDRESS "https://velmora-calculator.example/"
+#endif
+
+namespace velmora::shell {
+namespace {
+
+// The base buttons, left to right.
+struct BaseButton {
+    NumberBase base;
+    const char* face;
+    const char* accessibleName;
+};
+constexpr std::array<BaseButton, 4> baseButtons{{
+    {NumberBase::Decimal, "Dec", "Decimal"},
+    {NumberBase::Hexadecimal, "Hex", "Hexadecimal"},
+    {NumberBase::Octal, "Oct", "Octal"},
+    {NumberBase::Binary, "Bin", "Binary"},
+}};
+
+// The calculator's texts end their lines with a carriage return and a line feed; Qt's labels break lines
+// at the line feed alone and would show the carriage return as a stray mark.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString shownText(std::string_view text)
+{
+    return shownText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The font of the window's own buttons and boxes: a 12-pixel monospace of weight 500. Where Courier New is
+// missing, Liberation Mono has the same metrics, so the texts fit their boxes either way.
+QFont controlFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+// The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
+// toolkit's roomier default spacing would clip "Deg" and "Rad".
+class CompactBoxStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+template <typename Widget>
+Widget* place(Widget* widget, int x, int y, int width, int height)
+{
+    widget->setGeometry(x, y, width, height);
+    widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
+{
+    auto* indicator = place(new QLineEdit(parent), x, 26, 25, 21);
+    indicator->setReadOnly(true);
+    indicator->setAlignment(Qt::AlignCenter);
+    indicator->setAccessibleName(name);
+    return indicator;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
+{
+    setWindowTitle(QStringLiteral(" Calculator v1.0"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
+    setWindowIcon(icon);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(clientSize);
+    setCentralWidget(client);
+    buildControls(client);
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    render();
+    // The keyboard acts on the window, not on the display, until the user clicks into the display.
+    setFocus(Qt::OtherFocusReason);
+    adjustSize();
+    // Centred on the primary screen; a screen smaller than the window puts it at the screen's corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 2));
+    }
+}
+
+QString MainWindow::webAddress()
+{
+    return QStringLiteral(VELMORA_WEB_ADDRESS);
+}
+
+void MainWindow::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+
+    // The shortcuts act from every window of the program, the About boxes included, and always on this
+    // window's display.
+    auto addShortcut = [this](QAction* action, QKeySequence keys) {
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    };
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    cutAction_ = edit->addAction(QStringLiteral("&Cut\tCtrl+x"), this, &MainWindow::cutCommand);
+    addShortcut(cutAction_, QKeySequence(Qt::CTRL | Qt::Key_X));
+    copyAction_ = edit->addAction(QStringLiteral("&Copy\tCtrl+c"), this, &MainWindow::copyCommand);
+    addShortcut(copyAction_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* paste = edit->addAction(QStringLiteral("&Paste\tCtrl+v"), this, &MainWindow::pasteCommand);
+    addShortcut(paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
+
+    QMenu* information = bar->addMenu(QStringLiteral("&Information"));
+    information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
+    information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
+
+    // Backspace is always the Back Space button, never an edit of the display's text.
+    auto* backSpaceKey = new QAction(this);
+    addShortcut(backSpaceKey, QKeySequence(Qt::Key_Backspace));
+    connect(backSpaceKey, &QAction::triggered, this, engineAction(backSpace));
+    addAction(backSpaceKey);
+}
+
+void MainWindow::buildControls(QWidget* client)
+{
+    const QFont font = controlFont();
+
+    // The group boxes are made first so that they lie under the boxes they frame.
+    place(new QGroupBox(client), 4, 43, 89, 28);
+    place(new QGroupBox(client), 4, 65, 178, 28);
+
+    floatBox_ = place(new QCheckBox(QStringLiteral("Floating Point"), client), 106, 54, 130, 13);
+    display_ = new DisplayEdit(client);
+    display_->setGeometry(4, 0, 225, 22);
+    display_->installEventFilter(this);
+    connect(display_, &DisplayEdit::cutRequested, this, &MainWindow::cutCommand);
+    connect(display_, &DisplayEdit::copyRequested, this, &MainWindow::copyCommand);
+    connect(display_, &DisplayEdit::pasteRequested, this, &MainWindow::pasteCommand);
+    connect(display_, &QLineEdit::selectionChanged, this, &MainWindow::updateEditActions);
+
+    arcBox_ = place(new QCheckBox(QStringLiteral("Arc"), client), 8, 32, 40, 13);
+    memoryIndicator_ = makeIndicator(client, QStringLiteral("Memory indicator"), 65);
+    auto* backSpaceButton = place(new QPushButton(QStringLiteral("Back Space"), client), 104, 26, 80, 20);
+    operatorIndicator_ = makeIndicator(client, QStringLiteral("Operator indicator"), 203);
+    auto* clearEntryButton = place(new QPushButton(QStringLiteral("CE"), client), 185, 73, 20, 20);
+    auto* clearAllButton = place(new QPushButton(QStringLiteral("C"), client), 205, 73, 20, 20);
+    degBox_ = place(new QCheckBox(QStringLiteral("Deg"), client), 8, 55, 39, 13);
+    radBox_ = place(new QCheckBox(QStringLiteral("Rad"), client), 48, 55, 39, 13);
+
+    auto* boxStyle = new CompactBoxStyle(QApplication::style()->name());
+    boxStyle->setParent(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{floatBox_, arcBox_, backSpaceButton, clearEntryButton,
+                                                            clearAllButton, degBox_, radBox_}) {
+        control->setFont(font);
+        control->setStyle(boxStyle);
+    }
+    backSpaceButton->setAccessibleName(QStringLiteral("Back Space"));
+    clearEntryButton->setAccessibleName(QStringLiteral("Clear entry"));
+    clearEntryButton->setToolTip(QStringLiteral("Clear the number being entered"));
+    clearAllButton->setAccessibleName(QStringLiteral("Clear"));
+    clearAllButton->setToolTip(QStringLiteral("Clear the calculation; the memory stays"));
+    floatBox_->setAccessibleName(QStringLiteral("Floating Point"));
+    arcBox_->setAccessibleName(QStringLiteral("Arc"));
+    degBox_->setAccessibleName(QStringLiteral("Degrees"));
+    radBox_->setAccessibleName(QStringLiteral("Radians"));
+
+    for (std::size_t i = 0; i < baseButtons.size(); ++i) {
+        const BaseButton& base = baseButtons[i];
+        auto* button = place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 77, 40, 13);
+        button->setFont(font);
+        button->setStyle(boxStyle);
+        button->setAccessibleName(QString::fromLatin1(base.accessibleName));
+        connect(button, &QRadioButton::clicked, this, [this, base = base.base] {
+            switchBase(state_, base);
+            render();
+        });
+        baseButtons_[i] = button;
+    }
+
+    auto* keypad = new Keypad([this](CommandId command) { runCommand(command); }, client);
+    keypad->setGeometry(4, 94, clientSize.width() - 4, keypadRows * Keypad::rowPitch);
+
+    connect(backSpaceButton, &QPushButton::clicked, this, engineAction(backSpace));
+    connect(clearEntryButton, &QPushButton::clicked, this, engineAction(clearEntry));
+    connect(clearAllButton, &QPushButton::clicked, this, engineAction(clearButton));
+    connect(floatBox_, &QCheckBox::clicked, this, engineAction(clickFloatBox));
+    connect(arcBox_, &QCheckBox::clicked, this, engineAction(clickArcBox));
+    connect(degBox_, &QCheckBox::clicked, this, [this] { clickAngleBox(degBox_, clickDegBox); });
+    connect(radBox_, &QCheckBox::clicked, this, [this] { clickAngleBox(radBox_, clickRadBox); });
+}
+
+std::function<void()> MainWindow::engineAction(void (*action)(CalculatorState&))
+{
+    return [this, action] {
+        action(state_);
+        render();
+    };
+}
+
+void MainWindow::runCommand(CommandId command)
+{
+    commandProc(state_, command, CommandSource::Keypad);
+    render();
+}
+
+void MainWindow::clickAngleBox(QCheckBox* box, void (*click)(CalculatorState&))
+{
+    // Deg and Rad work as a pair: a click on the marked box changes nothing and it keeps its mark; only a
+    // click that marks a box reaches the calculator, which then clears the other box.
+    if (box->isChecked()) click(state_);
+    render();
+}
+
+void MainWindow::cutCommand()
+{
+    display_->cut();
+    cutDisplay(state_);
+    render();
+}
+
+void MainWindow::copyCommand()
+{
+    display_->copy();
+}
+
+void MainWindow::pasteCommand()
+{
+    pasteText(state_, QGuiApplication::clipboard()->text().toStdString());
+    render();
+}
+
+void MainWindow::infoCommand()
+{
+    showMessage(QMessageBox::NoIcon, shownText(messageCaption), shownText(resourceText(QStringLiteral(":/velmora/help.txt"))));
+}
+
+void MainWindow::aboutCommand()
+{
+    auto* box = new AboutBox(webAddress(), urlOpener_, this);
+    box->show();
+}
+
+void MainWindow::updateEditActions()
+{
+    const bool selected = display_->hasSelectedText();
+    cutAction_->setEnabled(selected);
+    copyAction_->setEnabled(selected);
+}
+
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    // The box belongs to this window so that it opens above it: the window stays on top of all others.
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MainWindow::render()
+{
+    UiPort& ui = state_.ui;
+    const QString displayText = QString::fromStdString(ui.display);
+    // The caret moves only with a new text: a key that changed nothing must not drop the user's selection.
+    if (display_->text() != displayText) {
+        display_->setText(displayText);
+        display_->setCursorPosition(static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
+    }
+    memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
+    operatorIndicator_->setText(QString::fromStdString(ui.operatorIndicator));
+
+    floatBox_->setChecked(ui.floatChecked);
+    arcBox_->setChecked(ui.arcChecked);
+    degBox_->setChecked(ui.degChecked);
+    radBox_->setChecked(ui.radChecked);
+    for (std::size_t i = 0; i < baseButtons.size(); ++i) {
+        if (static_cast<unsigned>(baseButtons[i].base) == state_.numberBase) baseButtons_[i]->setChecked(true);
+    }
+    updateEditActions();
+
+    if (ui.focusRequested) {
+        ui.focusRequested = false;
+        setFocus(Qt::OtherFocusReason);
+    }
+    // The events are taken before any is carried out: a warning box runs its own event loop.
+    std::vector<UiEvent> events;
+    events.swap(ui.events);
+    for (const UiEvent& event : events) {
+        switch (event.kind) {
+        case UiEvent::Kind::Beep:
+            QApplication::beep();
+            emit beeped();
+            break;
+        case UiEvent::Kind::Warning:
+            showMessage(QMessageBox::Warning, shownText(event.caption), shownText(event.text));
+            break;
+        }
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    keyboard_.keyPressed(*event, display_->hasSelectedText() ? DisplaySelection::Present : DisplaySelection::Empty);
+    render();
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    keyboard_.keyReleased(*event);
+    render();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys typed while the display holds the focus take the same road as those typed on the window; the
+    // display itself then only moves its caret for them.
+    if (watched == display_) {
+        if (event->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyRelease) keyReleaseEvent(static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmora::shell

@@ -1,0 +1,180 @@
+// The About box: its texts and picture, one more box for each About command, how it closes, and the
+// link: its colours under the pointer, its click through the URL opener, and which addresses it opens.
+
+#include "window_fixture.h"
+
+#include "shell/about_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace velmora::shell::testing {
+namespace {
+
+class AboutBoxTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->setUrlOpener([this](const QUrl& address) {
+            opened.push_back(address);
+            return true;
+        });
+    }
+
+    AboutBox* openAbout()
+    {
+        const auto before = window->findChildren<AboutBox*>();
+        menuAction(QStringLiteral("&Information"), QStringLiteral("&About"))->trigger();
+        for (AboutBox* box : window->findChildren<AboutBox*>()) {
+            if (!before.contains(box)) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+                pointTo(box, QPoint(1, 1));  // the pointer starts away from the link
+                return box;
+            }
+        }
+        ADD_FAILURE() << "About opened no box";
+        return nullptr;
+    }
+
+    // Moves the pointer as the window system would, so that the link also sees it enter and leave.
+    static void pointTo(QWidget* widget, QPoint position)
+    {
+        QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), position));
+    }
+
+    static QColor linkInk(const AboutBox* box) { return box->link()->palette().color(QPalette::WindowText); }
+
+    std::vector<QUrl> opened;
+};
+
+TEST_F(AboutBoxTest, ShowsTitleCreditsPictureAndAddress)
+{
+    AboutBox* box = openAbout();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About Velmora Calculator"));
+    EXPECT_FALSE(box->isModal());
+
+    QStringList credits;
+    bool pictureFound = false;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("Velmora Calculator v1.0"))) credits = label->text().split(QLatin1Char('\n'));
+        const QPixmap picture = label->pixmap();
+        if (!picture.isNull()) {
+            pictureFound = true;
+            EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(65, 82));
+        }
+    }
+    EXPECT_EQ(credits.size(), 3);
+    EXPECT_TRUE(pictureFound);
+    EXPECT_EQ(box->link()->text(), QStringLiteral("https://velmora-calculator.example/"));
+    EXPECT_TRUE(box->link()->font().underline());
+    EXPECT_EQ(box->link()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+}
+
+TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkOrTheCloseBoxClosesIt)
+{
+    AboutBox* first = openAbout();
+    AboutBox* second = openAbout();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+
+    // Enter and Escape leave the box open.
+    ASSERT_TRUE(activate(first));
+    QTest::keyClick(first, Qt::Key_Escape);
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(first->isVisible());
+
+    QPushButton* ok = first->findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(first->isVisible());
+
+    second->close();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(AboutBoxTest, LinkIsRedUnderThePointerOfTheActiveBoxAndBlueOtherwise)
+{
+    AboutBox* box = openAbout();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(activate(box));
+    HyperlinkLabel* link = box->link();
+    const QPoint inside = link->rect().center();
+
+    pointTo(link, inside);
+    EXPECT_EQ(linkInk(box), QColor(255, 0, 0));
+    pointTo(box, QPoint(2, 2));
+    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    pointTo(link, inside);
+    EXPECT_EQ(linkInk(box), QColor(255, 0, 0));
+
+    // The link of a box that is not the active window does not light up.
+    pointTo(box, QPoint(2, 2));
+    ASSERT_TRUE(activate(window.get()));
+    pointTo(link, inside);
+    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+}
+
+TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesItBlue)
+{
+    AboutBox* box = openAbout();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(activate(box));
+    HyperlinkLabel* link = box->link();
+    pointTo(link, link->rect().center());
+    ASSERT_EQ(linkInk(box), QColor(255, 0, 0));
+
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened.front(), QUrl(QStringLiteral("https://velmora-calculator.example/")));
+    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    // Still over the link: it stays blue until the pointer has left and come back.
+    pointTo(link, link->rect().center() + QPoint(1, 0));
+    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    pointTo(box, QPoint(2, 2));
+    pointTo(link, link->rect().center());
+    EXPECT_EQ(linkInk(box), QColor(255, 0, 0));
+}
+
+TEST(WebAddress, OnlyWebPagesAreOpened)
+{
+    const std::pair<const char*, bool> rows[] = {
+        {"https://velmora-calculator.example/", true},
+        {"http://velmora-calculator.example/help", true},
+        {"HTTPS://velmora-calculator.example/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@velmora-calculator.example", false},
+        {"https://", false},
+        {"velmora-calculator.example", false},
+        {"", false},
+    };
+    for (const auto& [address, openable] : rows) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(isOpenableWebAddress(QUrl(QString::fromUtf8(address), QUrl::StrictMode)), openable);
+    }
+}
+
+TEST(WebAddress, ALinkToAnythingElseIsNotHandedToTheOpener)
+{
+    int calls = 0;
+    HyperlinkLabel link(QStringLiteral("file:///etc/passwd"), [&calls](const QUrl&) { return ++calls > 0; }, nullptr);
+    link.resize(150, 18);
+    link.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&link));
+    QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, link.rect().center());
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace velmora::shell::testing

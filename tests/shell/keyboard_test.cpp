@@ -1,0 +1,246 @@
+// Typed keys: the US-layout key each Qt key stands for, the keys of each row of the key table acting on
+// the window, a key acting exactly once when the display has the focus, the length cuts on key release,
+// a key over a selection, and Backspace as the Back Space command.
+
+#include "window_fixture.h"
+
+#include "shell/keyboard_filter.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace velmora::shell::testing {
+namespace {
+
+struct QtKeyRow {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    DisplayKey expected;
+};
+
+TEST(DisplayKeyFor, NamesTheUsLayoutKeyBehindEachQtKey)
+{
+    const QtKeyRow rows[] = {
+        {Qt::Key_0, Qt::NoModifier, DisplayKey::Digit0},
+        {Qt::Key_9, Qt::NoModifier, DisplayKey::Digit9},
+        {Qt::Key_0, Qt::KeypadModifier, DisplayKey::Numpad0},
+        {Qt::Key_7, Qt::KeypadModifier, DisplayKey::Numpad7},
+        {Qt::Key_A, Qt::NoModifier, DisplayKey::LetterA},
+        {Qt::Key_F, Qt::ShiftModifier, DisplayKey::LetterF},
+        {Qt::Key_G, Qt::NoModifier, DisplayKey::Other},
+        {Qt::Key_Period, Qt::NoModifier, DisplayKey::Period},
+        {Qt::Key_Period, Qt::KeypadModifier, DisplayKey::NumpadDecimal},
+        {Qt::Key_Comma, Qt::KeypadModifier, DisplayKey::NumpadDecimal},
+        {Qt::Key_Comma, Qt::NoModifier, DisplayKey::Other},
+        {Qt::Key_Plus, Qt::KeypadModifier, DisplayKey::NumpadAdd},
+        {Qt::Key_Plus, Qt::ShiftModifier, DisplayKey::EqualsKey},
+        {Qt::Key_Equal, Qt::NoModifier, DisplayKey::EqualsKey},
+        {Qt::Key_Minus, Qt::NoModifier, DisplayKey::MinusKey},
+        {Qt::Key_Minus, Qt::KeypadModifier, DisplayKey::NumpadSubtract},
+        {Qt::Key_Underscore, Qt::ShiftModifier, DisplayKey::MinusKey},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, DisplayKey::NumpadMultiply},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, DisplayKey::Digit8},
+        {Qt::Key_Semicolon, Qt::NoModifier, DisplayKey::Semicolon},
+        {Qt::Key_Colon, Qt::ShiftModifier, DisplayKey::Semicolon},
+        {Qt::Key_Slash, Qt::NoModifier, DisplayKey::Slash},
+        {Qt::Key_Slash, Qt::KeypadModifier, DisplayKey::NumpadDivide},
+        {Qt::Key_Question, Qt::ShiftModifier, DisplayKey::Slash},
+        {Qt::Key_Return, Qt::NoModifier, DisplayKey::Return},
+        {Qt::Key_Enter, Qt::KeypadModifier, DisplayKey::Return},
+        {Qt::Key_Exclam, Qt::ShiftModifier, DisplayKey::Digit1},
+        {Qt::Key_ParenRight, Qt::ShiftModifier, DisplayKey::Digit0},
+        {Qt::Key_Control, Qt::ControlModifier, DisplayKey::Control},
+        {Qt::Key_Shift, Qt::ShiftModifier, DisplayKey::Other},
+        {Qt::Key_Backspace, Qt::NoModifier, DisplayKey::Other},
+    };
+    for (const QtKeyRow& row : rows) {
+        SCOPED_TRACE(QKeySequence(row.key).toString().toStdString());
+        EXPECT_EQ(displayKeyFor(row.key, row.modifiers), row.expected);
+    }
+}
+
+using TypedKeyTest = WindowTest;
+
+TEST_F(TypedKeyTest, DigitLetterAndPointKeysOfBothKeyboards)
+{
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;  // typed on an empty display in base 16
+    };
+    const Row rows[] = {
+        {"main 7", Qt::Key_7, Qt::NoModifier, QStringLiteral("7")},
+        {"keypad 7", Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7")},
+        {"main 0 after a 1", Qt::Key_0, Qt::NoModifier, QStringLiteral("0")},
+        {"keypad 9", Qt::Key_9, Qt::KeypadModifier, QStringLiteral("9")},
+        {"letter c", Qt::Key_C, Qt::NoModifier, QStringLiteral("C")},
+        {"shifted letter F", Qt::Key_F, Qt::ShiftModifier, QStringLiteral("F")},
+        {"full stop", Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")},
+        {"keypad point", Qt::Key_Period, Qt::KeypadModifier, QStringLiteral(".")},
+        {"Shift with 1 is still the 1 key", Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("1")},
+        {"an unmapped letter", Qt::Key_G, Qt::NoModifier, QString()},
+        {"Ctrl alone", Qt::Key_Control, Qt::ControlModifier, QString()},
+    };
+    click({"Hexadecimal"});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        click({"Clear"});
+        typeKey(row.key, row.modifiers);
+        EXPECT_EQ(displayText(), row.shown);
+        EXPECT_EQ(QApplication::focusWidget(), window.get());
+    }
+}
+
+TEST_F(TypedKeyTest, LettersAreRefusedInBaseTen)
+{
+    typeKeys("1a2bf");
+    EXPECT_EQ(displayText(), QStringLiteral("12"));
+}
+
+TEST_F(TypedKeyTest, AltKeysBelongToTheMenu)
+{
+    typeKey(Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(displayText(), QString());
+}
+
+TEST_F(TypedKeyTest, OperatorKeysOfEveryRowOfTheTable)
+{
+    if (!engineHasOperators()) GTEST_SKIP() << "the engine does not calculate the operators yet";
+    struct Row {
+        const char* name;
+        Qt::Key op;
+        Qt::KeyboardModifiers opModifiers;
+        Qt::Key equals;
+        QString shown;  // 8, the operator, 2, the equals key
+    };
+    const Row rows[] = {
+        {"keypad plus, Enter", Qt::Key_Plus, Qt::KeypadModifier, Qt::Key_Return, QStringLiteral("10")},
+        {"typed plus, equals key", Qt::Key_Plus, Qt::ShiftModifier, Qt::Key_Equal, QStringLiteral("10")},
+        {"minus key, keypad Enter", Qt::Key_Minus, Qt::NoModifier, Qt::Key_Enter, QStringLiteral("6")},
+        {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, Qt::Key_Equal, QStringLiteral("6")},
+        {"keypad star", Qt::Key_Asterisk, Qt::KeypadModifier, Qt::Key_Equal, QStringLiteral("16")},
+        {"typed star", Qt::Key_Asterisk, Qt::ShiftModifier, Qt::Key_Equal, QStringLiteral("16")},
+        {"semicolon key", Qt::Key_Semicolon, Qt::NoModifier, Qt::Key_Equal, QStringLiteral("16")},
+        {"slash key", Qt::Key_Slash, Qt::NoModifier, Qt::Key_Equal, QStringLiteral("4")},
+        {"keypad slash", Qt::Key_Slash, Qt::KeypadModifier, Qt::Key_Equal, QStringLiteral("4")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        click({"Clear"});
+        typeKey(Qt::Key_8);
+        typeKey(row.op, row.opModifiers);
+        typeKey(Qt::Key_2);
+        typeKey(row.equals);
+        EXPECT_EQ(displayText(), row.shown);
+    }
+}
+
+TEST_F(TypedKeyTest, ShiftWithTheEqualsKeyAddsOnceAndDoesNotEqual)
+{
+    if (!engineHasOperators()) GTEST_SKIP() << "the engine does not calculate the operators yet";
+    typeKey(Qt::Key_4);
+    // Shift goes down, the key gives "+", Shift comes up before the key: the key's release does nothing.
+    QWidget* target = window.get();
+    QTest::keyPress(target, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(target, Qt::Key_Plus, Qt::ShiftModifier);
+    QTest::keyRelease(target, Qt::Key_Shift, Qt::NoModifier);
+    QTest::keyRelease(target, Qt::Key_Equal, Qt::NoModifier);
+    typeKey(Qt::Key_3);
+    EXPECT_EQ(displayText(), QStringLiteral("3"));
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("7"));
+}
+
+TEST_F(TypedKeyTest, AKeyTypedInTheFocusedDisplayActsOnce)
+{
+    typeKeys("12");
+    display()->setFocus();
+    ASSERT_TRUE(display()->hasFocus());
+    display()->setCursorPosition(1);
+    typeKey(Qt::Key_5);
+    EXPECT_EQ(displayText(), QStringLiteral("125"));  // appended by the calculator, not inserted at the caret
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+
+    // Keys outside the table leave the text alone, as do editing keys the display would otherwise obey.
+    display()->setFocus();
+    display()->setCursorPosition(3);
+    for (Qt::Key key : {Qt::Key_G, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Z}) typeKey(key);
+    typeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(displayText(), QStringLiteral("125"));
+}
+
+TEST_F(TypedKeyTest, BackspaceIsAlwaysTheBackSpaceCommand)
+{
+    typeKeys("123");
+    display()->setFocus();
+    display()->setCursorPosition(1);
+    typeKey(Qt::Key_Backspace);
+    // The last character goes, not the one before the caret.
+    EXPECT_EQ(displayText(), QStringLiteral("12"));
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    typeKey(Qt::Key_Backspace);
+    typeKey(Qt::Key_Backspace);
+    typeKey(Qt::Key_Backspace);
+    EXPECT_EQ(displayText(), QString());
+}
+
+TEST_F(TypedKeyTest, AKeyOverASelectionEmptiesTheEntryFirst)
+{
+    typeKeys("42");
+    display()->setFocus();
+    display()->selectAll();
+    // Ctrl is spared, so that Ctrl+C still finds the selection.
+    QTest::keyPress(display(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(displayText(), QStringLiteral("42"));
+    EXPECT_TRUE(display()->hasSelectedText());
+    QTest::keyRelease(display(), Qt::Key_Control, Qt::NoModifier);
+
+    display()->setFocus();
+    display()->selectAll();
+    typeKey(Qt::Key_7);
+    EXPECT_EQ(displayText(), QStringLiteral("7"));
+
+    // Without a selection the same key appends.
+    typeKey(Qt::Key_7);
+    EXPECT_EQ(displayText(), QStringLiteral("77"));
+}
+
+TEST_F(TypedKeyTest, BeepsReachTheWindowAndAReleaseWithinTheLimitsCutsNothing)
+{
+    QSignalSpy beeps(window.get(), &MainWindow::beeped);
+    click({"Floating Point"});
+    ASSERT_TRUE(window->state().floatMode);
+    typeKeys("12345678901234567890");  // the dispatcher keeps 19 of these, with one beep
+    EXPECT_EQ(displayText(), QStringLiteral("1234567890123456789"));
+    EXPECT_EQ(beeps.size(), 1);
+
+    // 19 characters are within both limits: a release changes nothing.
+    typeKey(Qt::Key_G);
+    EXPECT_EQ(displayText().size(), 19);
+    EXPECT_EQ(beeps.size(), 1);
+}
+
+TEST_F(TypedKeyTest, KeyReleaseCutsToFifteenWhileAMultiplicationIsPending)
+{
+    if (!engineHasOperators() || !engineHasMemory()) GTEST_SKIP() << "the engine has no operators or memory yet";
+    QSignalSpy beeps(window.get(), &MainWindow::beeped);
+    // A recalled memory is how the display grows past 16 characters while a multiplication waits.
+    typeKeys("12345678901234567890");
+    click({"Memory store", "Clear"});
+    typeKey(Qt::Key_3);
+    typeKey(Qt::Key_Asterisk, Qt::KeypadModifier);
+    click({"Memory recall"});
+    ASSERT_GT(displayText().size(), 16);
+    const QString recalled = displayText();
+    const auto beepsBefore = beeps.size();
+
+    typeKey(Qt::Key_G);
+
+    EXPECT_EQ(displayText(), recalled.left(15));
+    EXPECT_EQ(beeps.size(), beepsBefore + 1);
+}
+
+}  // namespace
+}  // namespace velmora::shell::testing
