@@ -49,24 +49,17 @@ std::optional<CommandId> commandForKey(DisplayKey key)
     }
     switch (key) {
     case DisplayKey::NumpadDecimal:
-    case DisplayKey::Period:
-        return CommandId::Point;
-    case DisplayKey::NumpadAdd:
-        return CommandId::Add;
+    case DisplayKey::Period: return CommandId::Point;
+    case DisplayKey::NumpadAdd: return CommandId::Add;
     case DisplayKey::NumpadSubtract:
-    case DisplayKey::MinusKey:
-        return CommandId::Subtract;
+    case DisplayKey::MinusKey: return CommandId::Subtract;
     case DisplayKey::NumpadMultiply:
-    case DisplayKey::Semicolon:
-        return CommandId::Multiply;
+    case DisplayKey::Semicolon: return CommandId::Multiply;
     case DisplayKey::NumpadDivide:
-    case DisplayKey::Slash:
-        return CommandId::Divide;
+    case DisplayKey::Slash: return CommandId::Divide;
     case DisplayKey::Return:
-    case DisplayKey::EqualsKey:
-        return CommandId::Equals;
-    default:
-        return std::nullopt;
+    case DisplayKey::EqualsKey: return CommandId::Equals;
+    default: return std::nullopt;
     }
 }
 

@@ -24,7 +24,8 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     auto* picture = new QLabel(this);
     // The picture is drawn twice as large as well, for high-density screens.
     const qreal pixelRatio = devicePixelRatioF();
-    QPixmap image = resourcePng(pixelRatio > 1.0 ? QStringLiteral(":/velmora/about@2x.png") : QStringLiteral(":/velmora/about.png"));
+    QPixmap image = resourcePng(pixelRatio > 1.0 ? QStringLiteral(":/velmora/about@2x.png")
+                                                 : QStringLiteral(":/velmora/about.png"));
     image.setDevicePixelRatio(pixelRatio > 1.0 ? 2.0 : 1.0);
     picture->setPixmap(image);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -26,8 +26,7 @@ bool isCaretKey(QKeyEvent* event)
 
 }  // namespace
 
-DisplayEdit::DisplayEdit(QWidget* parent)
-    : QLineEdit(parent)
+DisplayEdit::DisplayEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);

@@ -44,7 +44,8 @@ void HyperlinkLabel::mouseMoveEvent(QMouseEvent* event)
 {
     // A box in the background never lights its link, so the user sees which box a click would act on.
     // After a click the link stays blue until the pointer has left.
-    if (!highlighted_ && !clickedSinceEnter_ && QApplication::activeWindow() == window() && rect().contains(event->position().toPoint())) {
+    if (!highlighted_ && !clickedSinceEnter_ && QApplication::activeWindow() == window()
+        && rect().contains(event->position().toPoint())) {
         setHighlighted(true);
     }
     QLabel::mouseMoveEvent(event);

@@ -81,8 +81,8 @@ void paintKeyFace(QPainter& painter, const QRect& area, const KeyFace& face)
     if (!superscript.isEmpty()) {
         painter.setFont(smallFont);
         painter.setPen(faceRed);
-        painter.drawText(left + textWidth, baseline - mainMetrics.capHeight() + smallMetrics.capHeight() / 2 - raise / 2,
-                         superscript);
+        painter.drawText(left + textWidth,
+                         baseline - mainMetrics.capHeight() + smallMetrics.capHeight() / 2 - raise / 2, superscript);
     }
     painter.restore();
 }

@@ -96,7 +96,8 @@ void KeyboardFilter::keyReleased(const QKeyEvent& event)
 {
     if (event.isAutoRepeat()) return;
     const std::uint64_t identity = identityOf(event);
-    const auto held = std::find_if(held_.begin(), held_.end(), [identity](const HeldKey& h) { return h.identity == identity; });
+    const auto held =
+        std::find_if(held_.begin(), held_.end(), [identity](const HeldKey& h) { return h.identity == identity; });
     // A release whose press went to a shortcut, a menu or another window is none of the calculator's.
     if (held == held_.end()) return;
     const std::optional<DisplayKey> key = held->key;

@@ -22,8 +22,7 @@ QPoint buttonPosition(const KeypadKey& key)
 
 }  // namespace
 
-KeypadButton::KeypadButton(const KeypadKey& key, QWidget* parent)
-    : QAbstractButton(parent), face_(key.face)
+KeypadButton::KeypadButton(const KeypadKey& key, QWidget* parent) : QAbstractButton(parent), face_(key.face)
 {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(toQString(key.accessibleName));
@@ -47,14 +46,12 @@ void KeypadButton::paintEvent(QPaintEvent*)
     paintKeyFace(painter, area, face_);
 }
 
-Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent)
-    : QWidget(parent)
+Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent) : QWidget(parent)
 {
     for (const KeypadKey& key : keypadKeys) {
         auto* button = new KeypadButton(key, this);
         button->setGeometry(QRect(buttonPosition(key), button->sizeHint()));
-        connect(button, &QAbstractButton::clicked, this,
-                [onCommand, command = key.command] { onCommand(command); });
+        connect(button, &QAbstractButton::clicked, this, [onCommand, command = key.command] { onCommand(command); });
     }
 }
 

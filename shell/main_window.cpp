@@ -98,14 +98,14 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
     setWindowIcon(icon);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -123,7 +123,8 @@ MainWindow::MainWindow(QWidget* parent)
     // Centred on the primary screen; a screen smaller than the window puts it at the screen's corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 2));
+        move(area.x() + std::max(0, (area.width() - width()) / 2),
+             area.y() + std::max(0, (area.height() - height()) / 2));
     }
 }
 
@@ -208,7 +209,8 @@ void MainWindow::buildControls(QWidget* client)
 
     for (std::size_t i = 0; i < baseButtons.size(); ++i) {
         const BaseButton& base = baseButtons[i];
-        auto* button = place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 77, 40, 13);
+        auto* button =
+            place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 77, 40, 13);
         button->setFont(font);
         button->setStyle(boxStyle);
         button->setAccessibleName(QString::fromLatin1(base.accessibleName));
@@ -227,8 +229,8 @@ void MainWindow::buildControls(QWidget* client)
     connect(clearAllButton, &QPushButton::clicked, this, engineAction(clearButton));
     connect(floatBox_, &QCheckBox::clicked, this, engineAction(clickFloatBox));
     connect(arcBox_, &QCheckBox::clicked, this, engineAction(clickArcBox));
-    connect(degBox_, &QCheckBox::clicked, this, [this] { clickAngleBox(degBox_, clickDegBox); });
-    connect(radBox_, &QCheckBox::clicked, this, [this] { clickAngleBox(radBox_, clickRadBox); });
+    connect(degBox_, &QCheckBox::clicked, this, engineAction(clickDegBox));
+    connect(radBox_, &QCheckBox::clicked, this, engineAction(clickRadBox));
 }
 
 std::function<void()> MainWindow::engineAction(void (*action)(CalculatorState&))
@@ -242,14 +244,6 @@ std::function<void()> MainWindow::engineAction(void (*action)(CalculatorState&))
 void MainWindow::runCommand(CommandId command)
 {
     commandProc(state_, command, CommandSource::Keypad);
-    render();
-}
-
-void MainWindow::clickAngleBox(QCheckBox* box, void (*click)(CalculatorState&))
-{
-    // Deg and Rad work as a pair: a click on the marked box changes nothing and it keeps its mark; only a
-    // click that marks a box reaches the calculator, which then clears the other box.
-    if (box->isChecked()) click(state_);
     render();
 }
 
@@ -273,7 +267,8 @@ void MainWindow::pasteCommand()
 
 void MainWindow::infoCommand()
 {
-    showMessage(QMessageBox::NoIcon, shownText(messageCaption), shownText(resourceText(QStringLiteral(":/velmora/help.txt"))));
+    showMessage(QMessageBox::NoIcon, shownText(messageCaption),
+                shownText(resourceText(QStringLiteral(":/velmora/help.txt"))));
 }
 
 void MainWindow::aboutCommand()
@@ -304,7 +299,8 @@ void MainWindow::render()
     // The caret moves only with a new text: a key that changed nothing must not drop the user's selection.
     if (display_->text() != displayText) {
         display_->setText(displayText);
-        display_->setCursorPosition(static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
+        display_->setCursorPosition(
+            static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
     }
     memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
     operatorIndicator_->setText(QString::fromStdString(ui.operatorIndicator));

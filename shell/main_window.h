@@ -56,7 +56,6 @@ private:
     // A slot that runs one of the engine's window commands and renders its outcome.
     std::function<void()> engineAction(void (*action)(CalculatorState&));
     void runCommand(CommandId command);
-    void clickAngleBox(QCheckBox* box, void (*click)(CalculatorState&));
     void cutCommand();
     void copyCommand();
     void pasteCommand();

@@ -60,7 +60,8 @@ TEST_F(AboutBoxTest, ShowsTitleCreditsPictureAndAddress)
     QStringList credits;
     bool pictureFound = false;
     for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("Velmora Calculator v1.0"))) credits = label->text().split(QLatin1Char('\n'));
+        if (label->text().startsWith(QStringLiteral("Velmora Calculator v1.0")))
+            credits = label->text().split(QLatin1Char('\n'));
         const QPixmap picture = label->pixmap();
         if (!picture.isNull()) {
             pictureFound = true;
@@ -168,7 +169,8 @@ TEST(WebAddress, OnlyWebPagesAreOpened)
 TEST(WebAddress, ALinkToAnythingElseIsNotHandedToTheOpener)
 {
     int calls = 0;
-    HyperlinkLabel link(QStringLiteral("file:///etc/passwd"), [&calls](const QUrl&) { return ++calls > 0; }, nullptr);
+    HyperlinkLabel link(
+        QStringLiteral("file:///etc/passwd"), [&calls](const QUrl&) { return ++calls > 0; }, nullptr);
     link.resize(150, 18);
     link.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&link));

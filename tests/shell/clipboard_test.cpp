@@ -32,9 +32,7 @@ protected:
     void run(Route route, const QString& menuText, const QString& contextText, Qt::Key key)
     {
         switch (route) {
-        case Route::Menu:
-            menuAction(QStringLiteral("&Edit"), menuText)->trigger();
-            return;
+        case Route::Menu: menuAction(QStringLiteral("&Edit"), menuText)->trigger(); return;
         case Route::Shortcut:
             // A closed message box leaves no window active on the offscreen platform, where no window
             // manager hands the activation back; shortcuts act only in an active window.

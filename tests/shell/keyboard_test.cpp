@@ -107,7 +107,6 @@ TEST_F(TypedKeyTest, AltKeysBelongToTheMenu)
 
 TEST_F(TypedKeyTest, OperatorKeysOfEveryRowOfTheTable)
 {
-    if (!engineHasOperators()) GTEST_SKIP() << "the engine does not calculate the operators yet";
     struct Row {
         const char* name;
         Qt::Key op;
@@ -139,7 +138,6 @@ TEST_F(TypedKeyTest, OperatorKeysOfEveryRowOfTheTable)
 
 TEST_F(TypedKeyTest, ShiftWithTheEqualsKeyAddsOnceAndDoesNotEqual)
 {
-    if (!engineHasOperators()) GTEST_SKIP() << "the engine does not calculate the operators yet";
     typeKey(Qt::Key_4);
     // Shift goes down, the key gives "+", Shift comes up before the key: the key's release does nothing.
     QWidget* target = window.get();
@@ -224,7 +222,6 @@ TEST_F(TypedKeyTest, BeepsReachTheWindowAndAReleaseWithinTheLimitsCutsNothing)
 
 TEST_F(TypedKeyTest, KeyReleaseCutsToFifteenWhileAMultiplicationIsPending)
 {
-    if (!engineHasOperators() || !engineHasMemory()) GTEST_SKIP() << "the engine has no operators or memory yet";
     QSignalSpy beeps(window.get(), &MainWindow::beeped);
     // A recalled memory is how the display grows past 16 characters while a multiplication waits.
     typeKeys("12345678901234567890");

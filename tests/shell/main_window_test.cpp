@@ -72,14 +72,15 @@ TEST_F(StartTest, DisplayIndicatorsAndMarksStartEmptyWithDegAndDec)
     EXPECT_EQ(indicatorText("Operator indicator").trimmed(), QString());
 
     const std::map<QString, bool> marks{
-        {QStringLiteral("Degrees"), true},  {QStringLiteral("Decimal"), true}, {QStringLiteral("Radians"), false},
-        {QStringLiteral("Hexadecimal"), false}, {QStringLiteral("Octal"), false}, {QStringLiteral("Binary"), false},
+        {QStringLiteral("Degrees"), true},      {QStringLiteral("Decimal"), true}, {QStringLiteral("Radians"), false},
+        {QStringLiteral("Hexadecimal"), false}, {QStringLiteral("Octal"), false},  {QStringLiteral("Binary"), false},
     };
     for (const auto& [name, marked] : marks) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(button(name)->isChecked(), marked);
     }
-    for (const char* name : {"Floating Point", "Arc"}) EXPECT_FALSE(button(QString::fromUtf8(name))->isChecked()) << name;
+    for (const char* name : {"Floating Point", "Arc"})
+        EXPECT_FALSE(button(QString::fromUtf8(name))->isChecked()) << name;
     // The keyboard acts on the window from the start.
     EXPECT_EQ(QApplication::focusWidget(), window.get());
 }
@@ -138,8 +139,8 @@ TEST_F(StartTest, KeypadFacesAreDrawn)
         for (int y = 4; y < image.height() - 4; ++y) {
             for (int x = 4; x < image.width() - 4; ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (c.red() > 150 && c.green() < 80) ++coloured;   // red ink
-                if (c.blue() > 100 && c.red() < 60) ++coloured;    // dark-blue ink
+                if (c.red() > 150 && c.green() < 80) ++coloured;  // red ink
+                if (c.blue() > 100 && c.red() < 60) ++coloured;   // dark-blue ink
             }
         }
         EXPECT_GT(coloured, 4);
@@ -161,14 +162,12 @@ TEST_F(KeypadTest, DigitAndPointButtonsEnterTheirCharacters)
 
 TEST_F(KeypadTest, OnePointFivePlusTwoPointTwoFiveEqualsThreePointSevenFive)
 {
-    if (!engineHasOperators()) GTEST_SKIP() << "the engine does not calculate + and = yet";
     click({"One", "Point", "Five", "Add", "Two", "Point", "Two", "Five", "Equals"});
     EXPECT_EQ(displayText(), QStringLiteral("3.75"));
 }
 
 TEST_F(KeypadTest, AnOperatorShowsItsSignUntilTheNextKey)
 {
-    if (!engineHasOperators()) GTEST_SKIP() << "the engine does not calculate + and = yet";
     click({"Seven", "Multiply"});
     EXPECT_FALSE(indicatorText("Operator indicator").trimmed().isEmpty());
     click({"Two"});
@@ -267,7 +266,6 @@ TEST_F(WindowControlsTest, ArcSwitchesTheInverseFunctionsAndKeepsTheEntry)
 
 TEST_F(WindowControlsTest, FloatingPointKeepsTheMemoryIndicator)
 {
-    if (!engineHasMemory()) GTEST_SKIP() << "the engine has no memory yet";
     click({"Five", "Memory store", "Seven"});
     const QString memory = indicatorText("Memory indicator");
     click({"Floating Point"});
@@ -279,7 +277,8 @@ TEST_F(WindowControlsTest, FloatingPointKeepsTheMemoryIndicator)
 TEST_F(WindowControlsTest, InfoShowsTheHelpTextWithOkOnly)
 {
     const QString expected =
-        QString(38, QLatin1Char(' ')) + QStringLiteral(
+        QString(38, QLatin1Char(' '))
+        + QStringLiteral(
             "Most of the functions are self explanatory.\n\n"
             "There Are Three Two Step Functions.\n"
             "(1). X**n  Enter the base number click the X**n button enter the exponent click =.\n"

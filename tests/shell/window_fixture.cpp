@@ -104,24 +104,4 @@ void WindowTest::typeKeys(std::string_view characters) const
     }
 }
 
-bool engineShows(std::initializer_list<CommandId> commands, std::string_view expected)
-{
-    CalculatorState state;
-    for (CommandId command : commands) commandProc(state, command);
-    return state.ui.display == expected;
-}
-
-bool engineHasOperators()
-{
-    return engineShows({CommandId::Digit1, CommandId::Add, CommandId::Digit2, CommandId::Equals}, "3");
-}
-
-bool engineHasMemory()
-{
-    CalculatorState state;
-    commandProc(state, CommandId::Digit5);
-    commandProc(state, CommandId::MemoryStore);
-    return state.ui.memoryIndicator.find('M') != std::string::npos;
-}
-
 }  // namespace velmora::shell::testing

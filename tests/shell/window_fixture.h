@@ -60,10 +60,4 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-// True when the engine on a fresh calculator shows `expected` after `commands`. The window only carries
-// out what the engine computes; tests of calculations the engine cannot do yet are skipped until it can.
-bool engineShows(std::initializer_list<CommandId> commands, std::string_view expected);
-bool engineHasOperators();
-bool engineHasMemory();
-
 }  // namespace velmora::shell::testing
