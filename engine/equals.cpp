@@ -114,8 +114,9 @@ void finishCalculation(CalculatorState& state)
 void pressPercent(CalculatorState& state)
 {
     PendingOp waiting = state.pendingOp;
-    if (!state.operandHeld) {
-        // Without a first operand the percentage is of nothing: 0, held as the first operand.
+    // Without a first operand the percentage is of nothing: 0 (never -0), held as the first operand.
+    const bool ofNothing = !state.operandHeld;
+    if (ofNothing) {
         state.operandHeld = true;
         state.operandNumber = FixedNumber{};
         state.operandIntegerText = "0";
@@ -128,7 +129,7 @@ void pressPercent(CalculatorState& state)
         long double product = state.floatY;
         long double scale = static_cast<long double>(state.numberBase * state.numberBase);
         x87::resetUnit(product, scale);
-        product = product * state.floatX;
+        product = ofNothing ? 0.0L : product * state.floatX;
         long double percentage = product / scale;
         x87::pin(percentage);
         if (cannotShow(product, state.numberBase)) {
@@ -143,7 +144,8 @@ void pressPercent(CalculatorState& state)
         }
         shown = std::move(text.displayText);
     } else {
-        FixedResult product = fixedMultiply(state.operandNumber, state.workNumber, state.numberBase);
+        FixedResult product = ofNothing ? FixedResult{}
+                                        : fixedMultiply(state.operandNumber, state.workNumber, state.numberBase);
         // ".01" read in the current base: 1/100 in base 10, 1/256 in base 16, 1/64 in base 8, 1/4 in base 2.
         FixedNumber hundredth = parseFixed(".01", state.numberBase).number;
         FixedResult percentage = product.ok() ? fixedMultiply(product.number, hundredth, state.numberBase) : product;

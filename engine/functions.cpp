@@ -68,9 +68,10 @@ void changeSign(CalculatorState& state)
 {
     const std::string& shown = state.ui.display;
     std::string toggled = !shown.empty() && shown.front() == '-' ? shown.substr(1) : "-" + shown;
-    // The sign is toggled as text; a lone minus waits for the digits typed after it.
-    if (toggled.empty() || toggled == "-") {
-        state.displayText = toggled;
+    // The sign is toggled as text, so it works on a number still being typed; a lone minus reads as -0 and
+    // waits for the digits typed after it.
+    if (toggled.empty()) {
+        state.displayText.clear();
         showDisplay(state, state.displayText);
         return;
     }
