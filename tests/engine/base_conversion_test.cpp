@@ -203,8 +203,13 @@ struct WaitingCase {
 TEST(BaseSwitch, AnEntryThatWaitsForDigitsStaysAsItIs)
 {
     const WaitingCase cases[] = {
-        {"1.5 +", "", "2 =", "3.8"}, {"1.5 +", "-", "A =", "-8.8"},                                 // 1.5 - 10 = -8.5
-        {"", "-", "1 x 2 =", "-2"},  {"3 hyp", "", "4 =", "5"},     {"1.5 x^n", "", "2 =", "2.4"},  // 1.5^2 = 2.25
+        // clang-format off
+        {"1.5 +", "", "2 =", "3.8"},
+        {"1.5 +", "-", "A =", "-8.8"},  // 1.5 - 10 = -8.5
+        {"", "-", "1 x 2 =", "-2"},
+        {"3 hyp", "", "4 =", "5"},
+        {"1.5 x^n", "", "2 =", "2.4"},  // 1.5^2 = 2.25
+        // clang-format on
     };
     for (const WaitingCase& row : cases) {
         SCOPED_TRACE(std::string(row.keys) + " / " + row.shownAfterSwitch);

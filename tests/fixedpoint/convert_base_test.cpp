@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string_view>
 
 namespace velmora {
@@ -19,6 +20,16 @@ struct ConversionCase {
     unsigned toBase;
     std::string_view expected;
 };
+
+void expectConversions(std::span<const ConversionCase> cases)
+{
+    for (const ConversionCase& row : cases) {
+        SCOPED_TRACE(std::string(row.text) + " from base " + std::to_string(row.fromBase) + " to base "
+                     + std::to_string(row.toBase));
+        EXPECT_EQ(shown(convertFixedBase(operand(row.text, row.fromBase), row.fromBase, row.toBase), row.toBase),
+                  row.expected);
+    }
+}
 
 // Expected texts are the exact rational value rounded to nineteen digits of the new base, worked by hand
 // (0.05 = 0.0CCCC... in base 16, so the nineteenth digit C is raised by the C after it) and checked with
@@ -50,12 +61,7 @@ TEST(ConvertFixedBase, KeepsTheValueToNineteenDigitsOfTheNewBase)
         {"-1.5", 10, 10, "-1.5"},
         {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.8", 16, 10, "340282366920938463463374607431768211455.5"},
     };
-    for (const ConversionCase& row : cases) {
-        SCOPED_TRACE(std::string(row.text) + " from base " + std::to_string(row.fromBase) + " to base "
-                     + std::to_string(row.toBase));
-        EXPECT_EQ(shown(convertFixedBase(operand(row.text, row.fromBase), row.fromBase, row.toBase), row.toBase),
-                  row.expected);
-    }
+    expectConversions(cases);
 }
 
 // A tie needs a value that ends exactly half a unit past the nineteenth digit: 2^-20 has twenty decimal digits
@@ -71,12 +77,7 @@ TEST(ConvertFixedBase, RoundsATieUpAndCarriesIntoTheIntegerPart)
         {"7.7777777777777777777", 8, 2, "1000"},
         {"-0.9999999", 10, 2, "-1"},
     };
-    for (const ConversionCase& row : cases) {
-        SCOPED_TRACE(std::string(row.text) + " from base " + std::to_string(row.fromBase) + " to base "
-                     + std::to_string(row.toBase));
-        EXPECT_EQ(shown(convertFixedBase(operand(row.text, row.fromBase), row.fromBase, row.toBase), row.toBase),
-                  row.expected);
-    }
+    expectConversions(cases);
 }
 
 // The counts matter to the operations that follow (alignOperands scales by fractionDigits).
