@@ -58,7 +58,6 @@ struct CalculatorState {
     // Conversion bookkeeping
     unsigned lastLeadingZeros = 0;
     bool floatFormatting = false;
-    unsigned baseSwitching = 0;
     bool suppressTidy = false;
     unsigned droppedDigits = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/window_commands.h"
 
+#include "engine/base_conversion.h"
 #include "engine/clear_all.h"
 #include "engine/command_proc.h"
 #include "engine/entry_conversion.h"
@@ -95,9 +96,8 @@ void switchBase(CalculatorState& state, NumberBase base)
     state.previousBase = state.numberBase;
     state.numberBase = newBase;
     state.targetBase = newBase;
-    // FIXME: the display is rewritten in the new base once the base conversion exists.
+    convertDisplayBase(state);
     state.ui.focusRequested = true;
-    state.targetBase = 0;
 }
 
 void pasteText(CalculatorState& state, std::string_view text)

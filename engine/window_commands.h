@@ -22,6 +22,8 @@ void clickRadBox(CalculatorState& state);
 void clickFloatBox(CalculatorState& state);
 void clickArcBox(CalculatorState& state);
 
+// A base button: a click on the base already selected changes nothing; another base becomes current and the
+// display, the held operand and the memory are rewritten in it by value (convertDisplayBase).
 void switchBase(CalculatorState& state, NumberBase base);
 
 // Paste: the calculator is cleared, the display takes the text (white space around it dropped) and the

@@ -70,7 +70,8 @@ TEST(VelmoraKeys, JsonShowsThePasteWarning)
 TEST(VelmoraKeys, EachInputLineRunsOnAFreshCalculator)
 {
     KeysRun run = runKeys("", "1 2\n# a comment\n\n   \nhex\r\nA B\n");
-    EXPECT_EQ(run.out, "12\n\n\n");
+    // A base switch on a fresh calculator shows 0, as after C.
+    EXPECT_EQ(run.out, "12\n0\n\n");
     EXPECT_EQ(run.status, 0);
 }
 
@@ -79,7 +80,7 @@ TEST(VelmoraKeys, SessionModeGoesOnFromLineToLine)
     KeysRun run = runKeys("--session --json", "hex\nA B\n1234567890ABCDEF1234567890ABC\n");
     EXPECT_EQ(
         run.out,
-        "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
+        "{\"display\": \"0\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
         "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n"
         "{\"display\": \"AB\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, \"base\": 16, "
         "\"angle\": \"deg\", \"float\": false, \"arc\": false}\n"

@@ -2,7 +2,9 @@
 // random operands in every base, + and - must be exact, and x, / and whole powers must match the exact
 // rational result under the nineteen-digit rules (products rounded half-up on the twentieth digit, quotients
 // with the nineteenth digit raised when more follow), with an error exactly where the integer part passes
-// 128 bits or the divisor is zero.
+// 128 bits or the divisor is zero. A base conversion must give the value rounded half-up on the nineteenth
+// digit of the new base, and a trip through base 16 must bring back every number of bases 2, 8 and 10.
+#include "fixedpoint/convert_base.h"
 #include "fixedpoint/fixed_add.h"
 #include "fixedpoint/fixed_multiply.h"
 #include "fixedpoint/format_fixed.h"
@@ -67,8 +69,9 @@ Operand randomOperand(std::mt19937_64& random, unsigned base)
     const auto pick = [&random](unsigned below) { return static_cast<unsigned>(random() % below); };
     const unsigned style = pick(6);
     const auto digit = [&]() {
-        const unsigned value = style == 0 ? (pick(4) == 0 ? pick(base) : 0) :
-                               style == 1 ? (pick(4) == 0 ? pick(base) : base - 1) : pick(base);
+        const unsigned value = style == 0   ? (pick(4) == 0 ? pick(base) : 0)
+                               : style == 1 ? (pick(4) == 0 ? pick(base) : base - 1)
+                                            : pick(base);
         return "0123456789ABCDEF"[value];
     };
     Operand operand;
@@ -181,6 +184,40 @@ TEST_F(ExactProperty, WholePowersMatchExactRationals)
             mpq_class magnitude(units, power(base, 19));
             magnitude.canonicalize();
             expectResult(result, whole < 0 ? mpq_class(-magnitude) : magnitude, base);
+        }
+    }
+}
+
+TEST_F(ExactProperty, BaseConversionsMatchExactRationals)
+{
+    const std::uint64_t seed = propertySeed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    std::mt19937_64 random(seed);
+    for (const unsigned fromBase : bases) {
+        for (int trial = 0; trial < pairsPerBase && !HasFailure(); ++trial) {
+            const Operand number = randomOperand(random, fromBase);
+            for (const unsigned toBase : bases) {
+                SCOPED_TRACE(number.text + " from base " + std::to_string(fromBase) + " to base "
+                             + std::to_string(toBase));
+                const FixedResult converted = convertFixedBase(number.number, fromBase, toBase);
+                mpq_class magnitude(unitsOf19thDigit(abs(number.value), toBase, Rounding::HalfUpOnTwentiethDigit),
+                                    power(toBase, 19));
+                magnitude.canonicalize();
+                expectResult(converted, number.number.negative ? mpq_class(-magnitude) : magnitude, toBase);
+                if (converted.ok()) {
+                    EXPECT_EQ(converted.number.negative, number.number.negative);
+                }
+            }
+            // Nineteen base-16 digits resolve 2^-76, finer than half of 10^-19 and than 19 octal or binary
+            // digits, so the trip back rounds to the number itself.
+            if (fromBase != 16) {
+                const FixedResult there = convertFixedBase(number.number, fromBase, 16);
+                ASSERT_TRUE(there.ok());
+                const FixedResult back = convertFixedBase(there.number, 16, fromBase);
+                ASSERT_TRUE(back.ok());
+                EXPECT_EQ(valueOf(formatFixed(back.number, fromBase).text, fromBase), number.value)
+                    << number.text << " in base " << fromBase;
+            }
         }
     }
 }

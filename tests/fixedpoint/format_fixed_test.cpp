@@ -27,7 +27,7 @@ TEST(FormatFixed, WritesSignIntegerAndFractionDigits)
         {{.fractionPart = 4294967296, .fractionDigits = 10}, 10, "0.4294967296"},
         {{.integerPart = 5}, 2, "101"},
         {{.integerPart = 171}, 16, "AB"},
-        {{.integerPart = 255, .fractionPart = 5, .fractionDigits = 1}, 16, "FF.5"},  // base switch of 255.5
+        {{.integerPart = 255, .fractionPart = 5, .fractionDigits = 1}, 16, "FF.5"},  // 255.5 parsed in base 10
         {{.integerPart = 12, .fractionPart = 5, .fractionDigits = 1, .negative = true}, 10, "-12.5"},
         {{.integerPart = maxUint128}, 10, "340282366920938463463374607431768211455"},
         {{.integerPart = maxUint128}, 16, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
