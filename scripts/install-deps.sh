@@ -16,6 +16,16 @@ packages=(
     libgmp-dev
     qt6-base-dev
     fonts-liberation
+    # The icon's PNG sizes, the manual pages and the changelog are made at build time.
+    librsvg2-bin
+    gzip
+    # The Debian package and its checks (scripts/package.sh, scripts/check-package.sh).
+    dpkg-dev
+    file
+    appstream
+    desktop-file-utils
+    man-db
+    lintian
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in both presets: release, and debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on the first failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then checks the release build's install and Debian
+# package. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +13,5 @@ for preset in release debug-asan; do
     echo "test: running the $preset tests"
     ctest --preset "$preset" -j "$(nproc)"
 done
+scripts/check-package.sh build/release
 echo "test: all tests passed in both presets"

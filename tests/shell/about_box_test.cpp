@@ -60,7 +60,7 @@ TEST_F(AboutBoxTest, ShowsTitleCreditsPictureAndAddress)
     QStringList credits;
     bool pictureFound = false;
     for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("Velmora Calculator v1.0")))
+        if (label->text().startsWith(QStringLiteral("Velmora Calculator v")))
             credits = label->text().split(QLatin1Char('\n'));
         const QPixmap picture = label->pixmap();
         if (!picture.isNull()) {
@@ -68,7 +68,9 @@ TEST_F(AboutBoxTest, ShowsTitleCreditsPictureAndAddress)
             EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(65, 82));
         }
     }
-    EXPECT_EQ(credits.size(), 3);
+    ASSERT_EQ(credits.size(), 3);
+    // The version comes from project() in CMake, like that of velmora --version.
+    EXPECT_EQ(credits[0], QStringLiteral("Velmora Calculator v" VELMORA_VERSION));
     EXPECT_TRUE(pictureFound);
     EXPECT_EQ(box->link()->text(), QStringLiteral("https://velmora-calculator.example/"));
     EXPECT_TRUE(box->link()->font().underline());

@@ -1,0 +1,59 @@
+// velmora's command line: --help and --version, the Qt toolkit's own options that pass through to
+// QApplication, and the errors for anything else. The real binary's answers (output, exit status, no
+// display needed) are checked on the installed program by scripts/check-package.sh.
+
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora::shell {
+namespace {
+
+struct Row {
+    std::vector<const char*> arguments;
+    CommandLineAction action;
+    std::string error;
+};
+
+std::string joined(const std::vector<const char*>& arguments)
+{
+    std::string text;
+    for (const char* argument : arguments) text += std::string(text.empty() ? "" : " ") + argument;
+    return text;
+}
+
+TEST(CommandLine, ReadsHelpVersionToolkitOptionsAndErrors)
+{
+    const Row rows[] = {
+        {{}, CommandLineAction::Run, ""},
+        {{"--help"}, CommandLineAction::Help, ""},
+        {{"-h"}, CommandLineAction::Help, ""},
+        {{"--version"}, CommandLineAction::Version, ""},
+        // The first of --help and --version wins, as in velmora-keys.
+        {{"--version", "--help"}, CommandLineAction::Version, ""},
+        // A session manager restores the program with -session; the value is not read as an argument.
+        {{"-session", "1234abc"}, CommandLineAction::Run, ""},
+        {{"-platform", "offscreen", "--style", "fusion", "-reverse"}, CommandLineAction::Run, ""},
+        {{"-style=fusion"}, CommandLineAction::Run, ""},
+        {{"-platform", "xcb", "--version"}, CommandLineAction::Version, ""},
+        {{"-platform"}, CommandLineAction::Error, "option '-platform' needs a value"},
+        {{"--verbose"}, CommandLineAction::Error, "unknown option '--verbose'"},
+        {{"-v"}, CommandLineAction::Error, "unknown option '-v'"},
+        {{"-platform=xcb"}, CommandLineAction::Error, "unknown option '-platform=xcb'"},
+        {{"notes.txt"}, CommandLineAction::Error, "unexpected argument 'notes.txt'"},
+        // An error before --help is reported: the command line as a whole is wrong.
+        {{"--bogus", "--help"}, CommandLineAction::Error, "unknown option '--bogus'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(joined(row.arguments));
+        const CommandLine read = readCommandLine(row.arguments);
+        EXPECT_EQ(read.action, row.action);
+        EXPECT_EQ(read.error, row.error);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::shell
