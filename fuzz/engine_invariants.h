@@ -1,0 +1,31 @@
+// What must hold of the calculator between any two actions, whatever came before: the bookkeeping fields
+// are at rest, the display shows a number of the current base or the error text, the current value is the
+// number shown, a key on the error text changes nothing, and the same actions always give the same
+// displays. The fuzzer aborts on a breach; the replay test runs the kept inputs through the same checks.
+// It reports breaches as text and never changes the engine's behaviour.
+#pragma once
+
+#include "engine/calculator_state.h"
+#include "fuzz/fuzz_actions.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmora::fuzz {
+
+// Which digits the display may hold besides those of the current base.
+enum class ForeignDigits : std::uint8_t {
+    Refused,  // only digits of the current base
+    Allowed,  // any of 0-9 and A-F: the display still holds a number typed in an earlier base
+};
+
+// The first breach of the resting invariants in `state`, or an empty text when there is none. `foreign`
+// relaxes the digit check and skips the check that the current value is the number shown.
+std::string findBreach(const CalculatorState& state, ForeignDigits foreign);
+
+// Runs every action that `input` decodes to on a fresh calculator, checking the invariants after each, and
+// runs the input a second time to check that the displays repeat. Returns the first breach, naming the
+// action after which it was seen, or an empty text.
+std::string checkInput(std::string_view input);
+
+}  // namespace velmora::fuzz
