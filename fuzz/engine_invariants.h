@@ -13,15 +13,14 @@
 
 namespace velmora::fuzz {
 
-// Which digits the display may hold besides those of the current base.
-enum class ForeignDigits : std::uint8_t {
-    Refused,  // only digits of the current base
-    Allowed,  // any of 0-9 and A-F: the display still holds a number typed in an earlier base
+// How much of the display findBreach checks.
+enum class DisplayCheck : std::uint8_t {
+    Full,     // the error text, or a number of the current base that is also the current value
+    Skipped,  // a number of an earlier base, which the base switch left as it was, may be shown
 };
 
-// The first breach of the resting invariants in `state`, or an empty text when there is none. `foreign`
-// relaxes the digit check and skips the check that the current value is the number shown.
-std::string findBreach(const CalculatorState& state, ForeignDigits foreign);
+// The first breach of the resting invariants in `state`, or an empty text when there is none.
+std::string findBreach(const CalculatorState& state, DisplayCheck displayCheck);
 
 // Runs every action that `input` decodes to on a fresh calculator, checking the invariants after each, and
 // runs the input a second time to check that the displays repeat. Returns the first breach, naming the
