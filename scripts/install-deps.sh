@@ -15,6 +15,9 @@ packages=(
     libboost-dev
     libgmp-dev
     qt6-base-dev
+    clang
+    clang-tidy
+    libclang-rt-14-dev
 )
 
 missing=()
