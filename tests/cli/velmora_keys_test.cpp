@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -221,6 +224,49 @@ TEST(VelmoraKeysInput, AClosedOutputEndsTheRunWithStatusOne)
     EXPECT_EQ(help.status, 1);
     KeysRun keys = runKeys("1 2", "", ">&-");
     EXPECT_EQ(keys.status, 1);
+}
+
+TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
+{
+    // A program that drives a session writes a line and waits for its answer with the input still open.
+    int toKeys[2];
+    int fromKeys[2];
+    ASSERT_EQ(pipe(toKeys), 0);
+    ASSERT_EQ(pipe(fromKeys), 0);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        dup2(toKeys[0], STDIN_FILENO);
+        dup2(fromKeys[1], STDOUT_FILENO);
+        close(toKeys[1]);
+        close(fromKeys[0]);
+        execl(VELMORA_KEYS_PATH, VELMORA_KEYS_PATH, "--session", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toKeys[0]);
+    close(fromKeys[1]);
+
+    std::string answers;
+    std::ptrdiff_t lines = 0;
+    for (const std::string line : {"1 2 +\n", "3 =\n"}) {
+        ASSERT_EQ(write(toKeys[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        ++lines;
+        while (std::count(answers.begin(), answers.end(), '\n') < lines) {
+            // The generous wait only keeps a broken build from hanging the test run.
+            pollfd ready{fromKeys[0], POLLIN, 0};
+            ASSERT_EQ(poll(&ready, 1, 30'000), 1) << "no answer to " << line;
+            char buffer[256];
+            ssize_t got = read(fromKeys[0], buffer, sizeof buffer);
+            ASSERT_GT(got, 0);
+            answers.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    EXPECT_EQ(answers, "\n15\n");
+    close(toKeys[1]);
+    close(fromKeys[0]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
 }
 
 TEST(VelmoraKeysInput, AnUnreadableInputEndsTheRunWithStatusOne)
