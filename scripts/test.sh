@@ -27,7 +27,7 @@ mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/velmora_engine_fuzzer -max_total_time="$fuzz_seconds" -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus fuzz/regressions 2>build/fuzz/fuzz.log \
     || { tail -n 60 build/fuzz/fuzz.log; echo "test: the fuzzer found a failing input (see build/fuzz/crash-*)"; exit 1; }
-grep -E '^#[0-9]+ +DONE|^stat::' build/fuzz/fuzz.log
+grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' build/fuzz/fuzz.log
 
 echo "test: running clang-tidy on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
 run-clang-tidy-14 -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
