@@ -16,9 +16,11 @@ enum class OutputForm : std::uint8_t { Plain, Json };
 
 struct LineResult {
     bool ok = true;
-    std::string unknownKey;  // the first key that was not understood; the line's later keys did not run
-    std::size_t beeps = 0;   // the beeps that the line's keys raised
-    std::optional<std::string> warning;  // the text of the last warning they raised
+    // The first key that was not understood; the line's later keys did not run.
+    std::string unknownKey;
+    // The beeps that the line's keys raised, and the text of the last warning.
+    std::size_t beeps = 0;
+    std::optional<std::string> warning;
 };
 
 // Runs the keys of one line on `state`. Like a window, it takes the beeps and warnings out of state.ui.events

@@ -125,8 +125,8 @@ public:
         for (std::size_t index = 0; index < actions.size(); ++index) {
             std::string breach = step(actions[index]);
             if (!breach.empty()) {
-                return "after action " + std::to_string(index + 1) + " (" + describeAction(actions[index]) +
-                       "): " + breach + "; display \"" + state_.ui.display + "\"";
+                return "after action " + std::to_string(index + 1) + " (" + describeAction(actions[index])
+                       + "): " + breach + "; display \"" + state_.ui.display + "\"";
             }
             displays_.push_back(state_.ui.display);
         }
@@ -206,9 +206,9 @@ std::string checkInput(std::string_view input)
     if (!breach.empty()) return "on the second run, " + breach;
     for (std::size_t index = 0; index < actions.size(); ++index) {
         if (first.displays()[index] != second.displays()[index]) {
-            return "after action " + std::to_string(index + 1) + " (" + describeAction(actions[index]) +
-                   ") the second run showed \"" + second.displays()[index] + "\" instead of \"" +
-                   first.displays()[index] + "\"";
+            return "after action " + std::to_string(index + 1) + " (" + describeAction(actions[index])
+                   + ") the second run showed \"" + second.displays()[index] + "\" instead of \""
+                   + first.displays()[index] + "\"";
         }
     }
     return {};

@@ -1,5 +1,7 @@
 // End-to-end checks of the real velmora-keys binary: arguments, standard input, output forms, exit status.
 
+#include "shell_command.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,22 +38,16 @@ KeysRun runKeys(const std::string& arguments, const std::string& input = "", con
     std::string errPath = stem + ".err";
     std::string statusPath = stem + ".status";
     std::ofstream(inPath, std::ios::binary) << input;
-    std::string command = std::string("'") + VELMORA_KEYS_PATH + "' " + arguments + " <'" + inPath + "' 2>'" +
-                          errPath + "'";
+    std::string command =
+        std::string("'") + VELMORA_KEYS_PATH + "' " + arguments + " <'" + inPath + "' 2>'" + errPath + "'";
     if (!output.empty()) {
         // The shell reports a death by a signal as a status above 128.
-        command = "{ " + command + " " + (output == ">&-" ? output : "") + "; echo $? >'" + statusPath + "'; } " +
-                  (output == ">&-" ? "" : output);
+        command = "{ " + command + " " + (output == ">&-" ? output : "") + "; echo $? >'" + statusPath + "'; } "
+                  + (output == ">&-" ? "" : output);
     }
 
-    KeysRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    velmora::testing::CommandResult result = velmora::testing::runCommand(command);
+    KeysRun run{std::move(result.out), "", result.status};
     if (!output.empty()) {
         int shellStatus = std::stoi(readFile(statusPath));
         run.status = shellStatus > 128 ? -1 : shellStatus;
@@ -150,8 +146,8 @@ TEST(VelmoraKeysInput, AnyBytesGiveADefinedLinePerCase)
         {"empty input", "", "", "", 0, nullptr},
         {"only comments and blank lines", "", "# a\n\n \t\n", "", 0, nullptr},
         {"no line break at the end", "", "1 2\n3", "12\n3\n", 0, nullptr},
-        {"a NUL byte in a key", "", std::string("1\0 2\n3\n", 7), std::string("error: unknown key '1\0'\n3\n", 26),
-         2, "line 1: unknown key '1\\x00'"},
+        {"a NUL byte in a key", "", std::string("1\0 2\n3\n", 7), std::string("error: unknown key '1\0'\n3\n", 26), 2,
+         "line 1: unknown key '1\\x00'"},
         {"a NUL byte alone", "", std::string("\0\n", 2), std::string("error: unknown key '\0'\n", 23), 2,
          "unknown key '\\x00'"},
         {"invalid UTF-8, plain", "", "\xFF\xFE 1\n", "error: unknown key '\xFF\xFE'\n", 2, "'\\xFF\\xFE'"},
@@ -271,16 +267,11 @@ TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
 
 TEST(VelmoraKeysInput, AnUnreadableInputEndsTheRunWithStatusOne)
 {
-    std::string command = std::string("'") + VELMORA_KEYS_PATH + "' </ 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    int raw = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
-    EXPECT_NE(out.find("velmora-keys: cannot read standard input"), std::string::npos) << out;
+    // A folder opens for reading but cannot be read.
+    velmora::testing::CommandResult run =
+        velmora::testing::runCommand(std::string("'") + VELMORA_KEYS_PATH + "' </ 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("velmora-keys: cannot read standard input"), std::string::npos) << run.out;
 }
 
 }  // namespace

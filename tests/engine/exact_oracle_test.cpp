@@ -72,7 +72,8 @@ Exact readText(const std::string& text, unsigned base)
     mpz_class whole = integerDigits.empty() ? mpz_class(0) : mpz_class(integerDigits, static_cast<int>(base));
     mpz_class fraction = fractionDigits.empty() ? mpz_class(0) : mpz_class(fractionDigits, static_cast<int>(base));
     number.fractionDigits = static_cast<unsigned>(fractionDigits.size());
-    number.magnitude = mpq_class(whole * power(base, number.fractionDigits) + fraction, power(base, number.fractionDigits));
+    number.magnitude =
+        mpq_class(whole * power(base, number.fractionDigits) + fraction, power(base, number.fractionDigits));
     number.magnitude.canonicalize();
     return number;
 }
@@ -81,7 +82,8 @@ Exact readText(const std::string& text, unsigned base)
 // zero, the point and exactly fractionDigits digits.
 std::string writeText(const Exact& number, unsigned base)
 {
-    const mpz_class scaled = number.magnitude.get_num() * power(base, number.fractionDigits) / number.magnitude.get_den();
+    const mpz_class scaled =
+        number.magnitude.get_num() * power(base, number.fractionDigits) / number.magnitude.get_den();
     const mpz_class scale = power(base, number.fractionDigits);
     const mpz_class whole = scaled / scale;
     const mpz_class fraction = scaled % scale;
@@ -125,8 +127,8 @@ std::optional<Exact> addOrSubtract(const Exact& first, Exact second, Op op)
 std::optional<Exact> multiplyOrDivide(const Exact& first, const Exact& second, Op op, unsigned base)
 {
     if (op == Op::Divide && second.magnitude == 0) return std::nullopt;
-    const mpq_class exact =
-        op == Op::Multiply ? mpq_class(first.magnitude * second.magnitude) : mpq_class(first.magnitude / second.magnitude);
+    const mpq_class exact = op == Op::Multiply ? mpq_class(first.magnitude * second.magnitude)
+                                               : mpq_class(first.magnitude / second.magnitude);
     const mpq_class scaled = exact * power(base, 19);
     mpz_class units = scaled.get_num() / scaled.get_den();
     const mpq_class rest = scaled - units;

@@ -60,7 +60,11 @@ TEST(EngineInvariants, ABrokenStateIsNoticed)
         {"second point", [](CalculatorState& s) { s.ui.display = "1.2.3"; }},
         {"second minus", [](CalculatorState& s) { s.ui.display = "--5"; }},
         {"minus inside", [](CalculatorState& s) { s.ui.display = "5-"; }},
-        {"digit of another base", [](CalculatorState& s) { s.ui.display = "19"; s.numberBase = 8; }},
+        {"digit of another base",
+         [](CalculatorState& s) {
+             s.ui.display = "19";
+             s.numberBase = 8;
+         }},
         {"letter", [](CalculatorState& s) { s.ui.display = "1x"; }},
         {"broken error text", [](CalculatorState& s) { s.ui.display = "*7"; }},
         {"value not shown", [](CalculatorState& s) { s.ui.display = "12.6"; }},
@@ -102,14 +106,14 @@ TEST(FuzzActions, BytesDriveTheEngineAsTheTableSays)
         {"100/4/5=", "5"},
         {"HFF+1=", "100"},
         {"b101*11=", "1111"},
-        {"7M@R", "7"},            // MS, C, MR
-        {"7M5P@R", "12"},         // M+
-        {"12<", "1"},             // Back Space
-        {"12#3", "3"},            // CE
-        {"\"-12.5\"", "-12.5"},   // a paste
-        {"\"12", "12"},           // a paste that runs to the end of the input
+        {"7M@R", "7"},                    // MS, C, MR
+        {"7M5P@R", "12"},                 // M+
+        {"12<", "1"},                     // Back Space
+        {"12#3", "3"},                    // CE
+        {"\"-12.5\"", "-12.5"},           // a paste
+        {"\"12", "12"},                   // a paste that runs to the end of the input
         {std::string("\"1\0\"", 4), ""},  // a NUL byte rejects the paste
-        {"1f2", "2"},             // the Floating Point box clears
+        {"1f2", "2"},                     // the Floating Point box clears
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.input);
