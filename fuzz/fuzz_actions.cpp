@@ -95,24 +95,23 @@ Action controlAction(const Control& control)
     return action;
 }
 
-// A byte that is no mnemonic picks one of the commands and controls by its value.
-Action actionOfByte(unsigned char byte)
-{
-    std::size_t index = byte % (commandCount + controls.size());
-    if (index >= commandCount) return controlAction(controls[index - commandCount]);
-    return commandAction(commandByIndex(index), byte >= 0x80 ? CommandSource::Keyboard : CommandSource::Keypad);
-}
-
-bool isEntryCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == '.';
-}
-
-Action entryAction(char c)
+// The action of one byte other than the paste's double quote: an entry key by its character, a mnemonic,
+// or else one of the commands and controls chosen by the byte's value.
+Action actionOfByte(char c)
 {
     if (c == '.') return commandAction(CommandId::Point);
-    unsigned value = c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'A' + 10);
-    return commandAction(digitCommand(value));
+    if (c >= '0' && c <= '9') return commandAction(digitCommand(static_cast<unsigned>(c - '0')));
+    if (c >= 'A' && c <= 'F') return commandAction(digitCommand(static_cast<unsigned>(c - 'A') + 10));
+    for (const Mnemonic& mnemonic : commandMnemonics) {
+        if (mnemonic.byte == c) return commandAction(mnemonic.command);
+    }
+    for (const Control& control : controls) {
+        if (control.byte == c) return controlAction(control);
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    const std::size_t index = byte % (commandCount + controls.size());
+    if (index >= commandCount) return controlAction(controls[index - commandCount]);
+    return commandAction(commandByIndex(index), byte >= 0x80 ? CommandSource::Keyboard : CommandSource::Keypad);
 }
 
 }  // namespace
@@ -132,25 +131,7 @@ std::vector<Action> decodeActions(std::string_view input)
             actions.push_back(paste);
             continue;
         }
-        if (isEntryCharacter(byte)) {
-            actions.push_back(entryAction(byte));
-            continue;
-        }
-        const Action* found = nullptr;
-        Action mapped;
-        for (const Mnemonic& mnemonic : commandMnemonics) {
-            if (mnemonic.byte == byte) {
-                mapped = commandAction(mnemonic.command);
-                found = &mapped;
-            }
-        }
-        for (const Control& control : controls) {
-            if (control.byte == byte) {
-                mapped = controlAction(control);
-                found = &mapped;
-            }
-        }
-        actions.push_back(found != nullptr ? *found : actionOfByte(static_cast<unsigned char>(byte)));
+        actions.push_back(actionOfByte(byte));
     }
     return actions;
 }
