@@ -26,7 +26,7 @@ namespace velmora {
 namespace {
 
 constexpr std::uint64_t defaultSeed = 20240917;
-constexpr unsigned long defaultCasesPerBase = 1500;
+constexpr unsigned long defaultCasesPerBase = 2500;
 
 std::uint64_t oracleSeed()
 {
