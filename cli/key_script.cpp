@@ -142,10 +142,53 @@ bool readQuoted(std::string_view& rest, std::string& text)
     return false;
 }
 
+// The length of the valid UTF-8 sequence that starts `text`, or 0 when its first byte starts none: no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+std::size_t utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t index = 2; index < length; ++index) {
+        if (byte(index) < 0x80 || byte(index) > 0xBF) return 0;
+    }
+    return length;
+}
+
 void appendJsonString(std::string& out, std::string_view text)
 {
     out += '"';
-    for (char c : text) {
+    while (!text.empty()) {
+        const char c = text.front();
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8SequenceLength(text);
+            if (length == 0) {
+                out += "\\ufffd";
+                text.remove_prefix(1);
+            } else {
+                out.append(text.substr(0, length));
+                text.remove_prefix(length);
+            }
+            continue;
+        }
+        text.remove_prefix(1);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -174,13 +217,29 @@ std::string_view trimmedIndicator(std::string_view text)
 
 }  // namespace
 
+// Takes the events that the last key raised out of the state and counts them in `result`.
+void takeEvents(CalculatorState& state, LineResult& result)
+{
+    for (UiEvent& event : state.ui.events) {
+        if (event.kind == UiEvent::Kind::Beep) ++result.beeps;
+        if (event.kind == UiEvent::Kind::Warning) result.warning = std::move(event.text);
+    }
+    state.ui.events.clear();
+}
+
 LineResult runLine(CalculatorState& state, std::string_view line)
 {
+    LineResult result;
     std::string_view rest = line;
     std::string pasted;
+    const auto unknown = [&result](std::string_view token) {
+        result.ok = false;
+        result.unknownKey = token;
+        return result;
+    };
     while (true) {
         while (!rest.empty() && isSeparator(rest.front())) rest.remove_prefix(1);
-        if (rest.empty()) return {};
+        if (rest.empty()) return result;
 
         std::size_t end = 0;
         while (end < rest.size() && !isSeparator(rest[end])) ++end;
@@ -192,7 +251,7 @@ LineResult runLine(CalculatorState& state, std::string_view line)
             if (!quoted.empty() && quoted.front() == '"') {
                 quoted.remove_prefix(1);
                 if (!readQuoted(quoted, pasted) || (!quoted.empty() && !isSeparator(quoted.front()))) {
-                    return {false, std::string(token)};
+                    return unknown(token);
                 }
                 rest = quoted;
             } else {
@@ -200,6 +259,7 @@ LineResult runLine(CalculatorState& state, std::string_view line)
                 rest.remove_prefix(end);
             }
             pasteText(state, pasted);
+            takeEvents(state, result);
             continue;
         }
         rest.remove_prefix(end);
@@ -208,6 +268,7 @@ LineResult runLine(CalculatorState& state, std::string_view line)
             for (char c : token) {
                 int value = entryCharacter(c);
                 commandProc(state, value == 16 ? CommandId::Point : digitCommand(static_cast<unsigned>(value)));
+                takeEvents(state, result);
             }
             continue;
         }
@@ -218,8 +279,9 @@ LineResult runLine(CalculatorState& state, std::string_view line)
                 break;
             }
         }
-        if (found == nullptr) return {false, std::string(token)};
+        if (found == nullptr) return unknown(token);
         runNamedKey(state, *found);
+        takeEvents(state, result);
     }
 }
 
@@ -242,12 +304,6 @@ void appendOutput(std::string& out, const CalculatorState& state, const LineResu
         out += '}';
         return;
     }
-    unsigned beeps = 0;
-    const UiEvent* warning = nullptr;
-    for (const UiEvent& event : state.ui.events) {
-        if (event.kind == UiEvent::Kind::Beep) ++beeps;
-        if (event.kind == UiEvent::Kind::Warning) warning = &event;
-    }
     out += "{\"display\": ";
     appendJsonString(out, state.ui.display);
     out += ", \"memory\": ";
@@ -255,10 +311,10 @@ void appendOutput(std::string& out, const CalculatorState& state, const LineResu
     out += ", \"operator\": ";
     appendJsonString(out, trimmedIndicator(state.ui.operatorIndicator));
     out += ", \"beeps\": ";
-    out += std::to_string(beeps);
+    out += std::to_string(result.beeps);
     out += ", \"warning\": ";
-    if (warning != nullptr) {
-        appendJsonString(out, warning->text);
+    if (result.warning) {
+        appendJsonString(out, *result.warning);
     } else {
         out += "null";
     }

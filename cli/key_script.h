@@ -5,6 +5,8 @@
 
 #include "engine/calculator_state.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +16,20 @@ enum class OutputForm : std::uint8_t { Plain, Json };
 
 struct LineResult {
     bool ok = true;
-    std::string unknownKey;  // the first key that was not understood; the line's later keys did not run
+    // The first key that was not understood; the line's later keys did not run.
+    std::string unknownKey;
+    // The beeps that the line's keys raised, and the text of the last warning.
+    std::size_t beeps = 0;
+    std::optional<std::string> warning;
 };
 
-// Runs the keys of one line on `state`. The beeps and warnings that the keys raise are left in state.ui.events.
+// Runs the keys of one line on `state`. Like a window, it takes the beeps and warnings out of state.ui.events
+// after every key and counts them in the result, so that a line of any length holds no growing list.
 LineResult runLine(CalculatorState& state, std::string_view line);
 
-// Appends the output line for a finished line (without its line break) to `out`.
+// Appends the output line for a finished line (without its line break) to `out`. The plain form writes the
+// display, or the unknown key, byte for byte; the JSON form writes a byte that is no part of valid UTF-8 as
+// U+FFFD, so that its output always parses.
 void appendOutput(std::string& out, const CalculatorState& state, const LineResult& result, OutputForm form);
 
 }  // namespace velmora::keys

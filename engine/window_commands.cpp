@@ -103,7 +103,14 @@ void switchBase(CalculatorState& state, NumberBase base)
 void pasteText(CalculatorState& state, std::string_view text)
 {
     clearAll(state);
-    showDisplay(state, trimBlanks(text));
+    text = trimBlanks(text);
+    // The dispatcher ignores every command while the display starts with "*", taking it for the error text,
+    // so a pasted "*" would stay on the display unchecked. It is no number of any base: reject it here.
+    if (text.starts_with('*')) {
+        warn(state, pasteWarningText);
+        return;
+    }
+    showDisplay(state, text);
     commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
 }
 

@@ -26,6 +26,9 @@ packages=(
     desktop-file-utils
     man-db
     lintian
+    clang
+    clang-tidy
+    libclang-rt-14-dev
 )
 
 missing=()

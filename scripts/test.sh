@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in both presets: release, and debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then checks the release build's install and Debian
-# package. Exits non-zero on the first failure.
+# Installs what is missing, then builds and runs every test in both presets (release, and debug with
+# AddressSanitizer and UndefinedBehaviorSanitizer), checks the release build's install and Debian package,
+# fuzzes the engine for a minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero
+# on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+jobs="$(nproc)"
+start=$SECONDS
 
 scripts/install-deps.sh
 for preset in release debug-asan; do
     echo "test: configuring and building the $preset preset"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$jobs"
     echo "test: running the $preset tests"
-    ctest --preset "$preset" -j "$(nproc)"
+    ctest --preset "$preset" -j "$jobs"
 done
 scripts/check-package.sh build/release
-echo "test: all tests passed in both presets"
+
+# The fuzzer writes what it finds into build/fuzz (new inputs, and a crash-* file for a failing input); the
+# committed seed corpus and the kept crash inputs are only read.
+fuzz_seconds="${VELMORA_FUZZ_SECONDS:-60}"
+echo "test: building the fuzz preset and fuzzing the engine for $fuzz_seconds seconds"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$jobs"
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/velmora_engine_fuzzer -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus fuzz/regressions 2>build/fuzz/fuzz.log \
+    || { tail -n 60 build/fuzz/fuzz.log; echo "test: the fuzzer found a failing input (see build/fuzz/crash-*)"; exit 1; }
+grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' build/fuzz/fuzz.log
+
+echo "test: running clang-tidy on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
+run-clang-tidy-14 -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
+    || { cat build/fuzz/clang-tidy.log; echo "test: clang-tidy found problems"; exit 1; }
+
+echo "test: all tests passed in both presets, the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"

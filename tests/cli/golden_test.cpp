@@ -2,6 +2,7 @@
 // the real velmora-keys binary, and must leave exactly the display the file gives.
 
 #include "cli/key_script.h"
+#include "shell_command.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,9 @@ TEST_P(Golden, ThroughVelmoraKeys)
         for (const GoldenLine& golden : lines) keys << golden.keys << '\n';
     }
     std::string command = std::string("'") + VELMORA_KEYS_PATH + "' <'" + keysPath + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    EXPECT_EQ(pclose(pipe), 0);
+    const testing::CommandResult run = testing::runCommand(command);
+    EXPECT_EQ(run.status, 0);
+    const std::string& out = run.out;
     std::remove(keysPath.c_str());
 
     std::size_t start = 0;

@@ -55,6 +55,21 @@ TEST(KeyScript, KeysAfterAnUnknownKeyDoNotRun)
     EXPECT_EQ(state.ui.display, "1");
 }
 
+TEST(KeyScript, TakesTheEventsOfEveryKeyAndCountsThem)
+{
+    // A long line would otherwise keep one event per beep in the state.
+    CalculatorState state;
+    LineResult result = runLine(state, std::string(100'000, '1') + " paste:1x 2");
+    EXPECT_TRUE(state.ui.events.empty());
+    EXPECT_EQ(result.beeps, 100'000u - 34u);
+    EXPECT_EQ(result.warning, "Your Paste Selection Is Out Of\r\nRange For The Base Setting!");
+    EXPECT_EQ(state.ui.display, "2");
+
+    result = runLine(state, "3");
+    EXPECT_EQ(result.beeps, 0u);
+    EXPECT_FALSE(result.warning.has_value());
+}
+
 TEST(KeyScript, JsonDescribesTheWholeCalculator)
 {
     CalculatorState state;

@@ -1,10 +1,15 @@
 // End-to-end checks of the real velmora-keys binary: arguments, standard input, output forms, exit status.
 
+#include "shell_command.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,28 +21,41 @@ struct KeysRun {
     int status = -1;
 };
 
-// Runs velmora-keys with `arguments` (already quoted for the shell) and `input` on standard input.
-KeysRun runKeys(const std::string& arguments, const std::string& input = "")
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Runs velmora-keys with `arguments` (already quoted for the shell) and `input` on standard input. `output`
+// is the shell's handling of its standard output: by default this process reads it; ">&-" closes it, and
+// "| head -c 0" gives it a reader that goes away at once. The status is velmora-keys' own in every case, or
+// -1 when it was ended by a signal.
+KeysRun runKeys(const std::string& arguments, const std::string& input = "", const std::string& output = "")
 {
     std::string stem = ::testing::TempDir() + "velmora_keys_" + std::to_string(getpid());
     std::string inPath = stem + ".in";
     std::string errPath = stem + ".err";
+    std::string statusPath = stem + ".status";
     std::ofstream(inPath, std::ios::binary) << input;
     std::string command =
         std::string("'") + VELMORA_KEYS_PATH + "' " + arguments + " <'" + inPath + "' 2>'" + errPath + "'";
+    if (!output.empty()) {
+        // The shell reports a death by a signal as a status above 128.
+        command = "{ " + command + " " + (output == ">&-" ? output : "") + "; echo $? >'" + statusPath + "'; } "
+                  + (output == ">&-" ? "" : output);
+    }
 
-    KeysRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err(errPath, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    velmora::testing::CommandResult result = velmora::testing::runCommand(command);
+    KeysRun run{std::move(result.out), "", result.status};
+    if (!output.empty()) {
+        int shellStatus = std::stoi(readFile(statusPath));
+        run.status = shellStatus > 128 ? -1 : shellStatus;
+    }
+    run.err = readFile(errPath);
     std::remove(inPath.c_str());
     std::remove(errPath.c_str());
+    std::remove(statusPath.c_str());
     return run;
 }
 
@@ -114,6 +132,147 @@ TEST(VelmoraKeys, OptionsAndUsage)
     EXPECT_EQ(unknown.out, "");
     EXPECT_NE(unknown.err.find("unknown option '--frobnicate'"), std::string::npos);
     EXPECT_EQ(unknown.status, 2);
+}
+
+TEST(VelmoraKeysInput, AnyBytesGiveADefinedLinePerCase)
+{
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string input;
+        std::string out;
+        int status;
+        const char* err;  // a part of the message on standard error, or nothing
+    } cases[] = {
+        {"empty input", "", "", "", 0, nullptr},
+        {"only comments and blank lines", "", "# a\n\n \t\n", "", 0, nullptr},
+        {"no line break at the end", "", "1 2\n3", "12\n3\n", 0, nullptr},
+        {"a NUL byte in a key", "", std::string("1\0 2\n3\n", 7), std::string("error: unknown key '1\0'\n3\n", 26), 2,
+         "line 1: unknown key '1\\x00'"},
+        {"a NUL byte alone", "", std::string("\0\n", 2), std::string("error: unknown key '\0'\n", 23), 2,
+         "unknown key '\\x00'"},
+        {"invalid UTF-8, plain", "", "\xFF\xFE 1\n", "error: unknown key '\xFF\xFE'\n", 2, "'\\xFF\\xFE'"},
+        {"invalid UTF-8, JSON", "--json", "\xC3\xA9\xED\xA0\x80\xC0\xAF\xF4\x90\x80\x80\xE2\x82\n",
+         // é stays; a surrogate, an overlong form, a code point above U+10FFFF and a cut sequence do not.
+         "{\"error\": \"unknown key '\xC3\xA9\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd"
+         "\\ufffd'\"}\n",
+         2, nullptr},
+        {"control characters, JSON", "--json", "\x01\x1F\n", "{\"error\": \"unknown key '\\u0001\\u001f'\"}\n", 2,
+         nullptr},
+        {"an unterminated quote", "", "paste:\"12\n7\n", "error: unknown key 'paste:\"12'\n7\n", 2, nullptr},
+        {"an escape at the end", "", "paste:\"12\\\n", "error: unknown key 'paste:\"12\\'\n", 2, nullptr},
+        {"an unknown escape", "", "paste:\"1\\q\"\n", "error: unknown key 'paste:\"1\\q\"'\n", 2, nullptr},
+        {"a pasted NUL byte is rejected", "", std::string("paste:1\0002\n", 10), "\n", 0, nullptr},
+        {"a paste starting with the error text's star", "--json", "paste:*7\n",
+         "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": \"Your Paste "
+         "Selection Is Out Of\\r\\nRange For The Base Setting!\", \"base\": 10, \"angle\": \"deg\", \"float\": "
+         "false, \"arc\": false}\n",
+         0, nullptr},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        KeysRun run = runKeys(row.arguments, row.input);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.status, row.status);
+        if (row.err != nullptr) {
+            EXPECT_NE(run.err.find(row.err), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST(VelmoraKeysInput, TenMegabyteLinesRunWhole)
+{
+    const std::string digits(10'000'000, '7');
+    const std::string blanks(10'000'000, ' ');
+
+    // The output line names a long unknown key whole; the message on standard error shows its start.
+    KeysRun unknown = runKeys("", "x" + digits + "\n2\n");
+    EXPECT_EQ(unknown.out, "error: unknown key 'x" + digits + "'\n2\n");
+    EXPECT_NE(unknown.err.find("unknown key 'x7777777777"), std::string::npos);
+    EXPECT_NE(unknown.err.find("... (10000001 bytes)"), std::string::npos);
+    EXPECT_LT(unknown.err.size(), 200u);
+    EXPECT_EQ(unknown.status, 2);
+
+    // The display reads the first 34 characters of a paste.
+    KeysRun paste = runKeys("", "paste:" + digits + "\n" + "paste:\"" + blanks + digits + "\"\n");
+    EXPECT_EQ(paste.out, std::string(34, '7') + "\n" + std::string(34, '7') + "\n");
+    EXPECT_EQ(paste.status, 0);
+
+    KeysRun unterminated = runKeys("", "paste:\"" + digits + "\n");
+    EXPECT_EQ(unterminated.out, "error: unknown key 'paste:\"" + digits + "'\n");
+    EXPECT_EQ(unterminated.status, 2);
+
+    KeysRun spaced = runKeys("--json", blanks + "1" + blanks + "+" + blanks + "2 =" + blanks + "\n");
+    EXPECT_NE(spaced.out.find("\"display\": \"3\""), std::string::npos) << spaced.out.substr(0, 200);
+    EXPECT_EQ(spaced.status, 0);
+}
+
+TEST(VelmoraKeysInput, AClosedOutputEndsTheRunWithStatusOne)
+{
+    std::string lines;
+    for (int line = 0; line < 100'000; ++line) lines += "1 + 2 =\n";
+    for (const char* output : {">&-", "| head -c 0"}) {
+        SCOPED_TRACE(output);
+        KeysRun run = runKeys("", lines, output);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("velmora-keys: cannot write the output"), std::string::npos) << run.err;
+    }
+    KeysRun help = runKeys("--help", "", ">&-");
+    EXPECT_EQ(help.status, 1);
+    KeysRun keys = runKeys("1 2", "", ">&-");
+    EXPECT_EQ(keys.status, 1);
+}
+
+TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
+{
+    // A program that drives a session writes a line and waits for its answer with the input still open.
+    int toKeys[2];
+    int fromKeys[2];
+    ASSERT_EQ(pipe(toKeys), 0);
+    ASSERT_EQ(pipe(fromKeys), 0);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        dup2(toKeys[0], STDIN_FILENO);
+        dup2(fromKeys[1], STDOUT_FILENO);
+        close(toKeys[1]);
+        close(fromKeys[0]);
+        execl(VELMORA_KEYS_PATH, VELMORA_KEYS_PATH, "--session", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toKeys[0]);
+    close(fromKeys[1]);
+
+    std::string answers;
+    std::ptrdiff_t lines = 0;
+    for (const std::string line : {"1 2 +\n", "3 =\n"}) {
+        ASSERT_EQ(write(toKeys[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        ++lines;
+        while (std::count(answers.begin(), answers.end(), '\n') < lines) {
+            // The generous wait only keeps a broken build from hanging the test run.
+            pollfd ready{fromKeys[0], POLLIN, 0};
+            ASSERT_EQ(poll(&ready, 1, 30'000), 1) << "no answer to " << line;
+            char buffer[256];
+            ssize_t got = read(fromKeys[0], buffer, sizeof buffer);
+            ASSERT_GT(got, 0);
+            answers.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    EXPECT_EQ(answers, "\n15\n");
+    close(toKeys[1]);
+    close(fromKeys[0]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+}
+
+TEST(VelmoraKeysInput, AnUnreadableInputEndsTheRunWithStatusOne)
+{
+    // A folder opens for reading but cannot be read.
+    velmora::testing::CommandResult run =
+        velmora::testing::runCommand(std::string("'") + VELMORA_KEYS_PATH + "' </ 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("velmora-keys: cannot read standard input"), std::string::npos) << run.out;
 }
 
 }  // namespace

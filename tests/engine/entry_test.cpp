@@ -153,6 +153,9 @@ const PasteCase pasteCases[] = {
     {"2", 2, "", true, 0},
     {"ff", 10, "", true, 0},
     {"g", 16, "", true, 0},
+    // A text that starts like the error text is checked like any other (it used to stay on the display).
+    {"*7", 10, "", true, 0},
+    {"** The output is out of range **", 10, "", true, 0},
 };
 
 TEST(Paste, TextIsCheckedAgainstTheBase)

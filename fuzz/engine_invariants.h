@@ -1,0 +1,30 @@
+// What must hold of the calculator between any two actions, whatever came before: the bookkeeping fields
+// are at rest, the display shows a number of the current base or the error text, the current value is the
+// number shown, a key on the error text changes nothing, and the same actions always give the same
+// displays. The fuzzer aborts on a breach; the replay test runs the kept inputs through the same checks.
+// It reports breaches as text and never changes the engine's behaviour.
+#pragma once
+
+#include "engine/calculator_state.h"
+#include "fuzz/fuzz_actions.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmora::fuzz {
+
+// How much of the display findBreach checks.
+enum class DisplayCheck : std::uint8_t {
+    Full,     // the error text, or a number of the current base that is also the current value
+    Skipped,  // a number of an earlier base, which the base switch left as it was, may be shown
+};
+
+// The first breach of the resting invariants in `state`, or an empty text when there is none.
+std::string findBreach(const CalculatorState& state, DisplayCheck displayCheck);
+
+// Runs every action that `input` decodes to on a fresh calculator, checking the invariants after each, and
+// runs the input a second time to check that the displays repeat. Returns the first breach, naming the
+// action after which it was seen, or an empty text.
+std::string checkInput(std::string_view input);
+
+}  // namespace velmora::fuzz

@@ -1,0 +1,56 @@
+// Turns arbitrary bytes into a sequence of calculator actions and runs them on one calculator through the
+// calls that the desktop window and velmora-keys make: commandProc for every CommandId, and the window's own
+// controls (C, CE, Back Space, the base buttons, the four boxes, cut and paste). It decides nothing about
+// right or wrong; engine_invariants.h checks what the actions leave behind.
+//
+// The byte map keeps the seed inputs readable. "0"-"9", "A"-"F" and "." are the entry keys; + - x * / = % the
+// operators; ~ +/-, r square root, q x^2, i 1/x, ^ x^N, h HYP, p pi, s c t sin cos tan, u v w csc sec cot,
+// l log, T 2^x, X 10^x, e e^x; m MC, R MR, M MS, P M+, Q M-; ? the paste check; @ C, # CE, < Back Space,
+// d H o b the bases dec hex oct bin, g Deg, a Rad, k Arc, f Floating Point, ! cut. A double quote pastes the
+// bytes up to the next double quote or the end of the input. Every other byte is a command or control chosen
+// by its value, typed on the keyboard when its top bit is set and clicked on the keypad otherwise.
+#pragma once
+
+#include "engine/calculator_state.h"
+#include "engine/command_id.h"
+#include "engine/command_proc.h"
+#include "engine/window_commands.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::fuzz {
+
+enum class ActionKind : std::uint8_t {
+    Command,
+    Clear,
+    ClearEntry,
+    BackSpace,
+    Base,
+    DegBox,
+    RadBox,
+    FloatBox,
+    ArcBox,
+    Cut,
+    Paste,
+};
+
+struct Action {
+    ActionKind kind = ActionKind::Command;
+    CommandId command = CommandId::Digit0;
+    CommandSource source = CommandSource::Keypad;
+    NumberBase base = NumberBase::Decimal;
+    std::string_view pasted;  // Paste only: a view into the decoded input, which must outlive the action
+};
+
+// The actions that `input` stands for, in order. Every byte takes part, so any input is a valid sequence.
+std::vector<Action> decodeActions(std::string_view input);
+
+// Carries out one action on `state` exactly as the front ends do.
+void runAction(CalculatorState& state, const Action& action);
+
+// A short readable name of the action for failure reports ("7", "+", "hex", "paste:\"1x\"").
+std::string describeAction(const Action& action);
+
+}  // namespace velmora::fuzz

@@ -1,0 +1,134 @@
+// The fuzzer's own parts: the kept inputs (the seed corpus and every input that once broke the engine) replay
+// without a breach in every preset, the invariant checks notice a broken state, and the byte map drives the
+// engine as its table says.
+#include "fuzz/engine_invariants.h"
+#include "fuzz/fuzz_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace velmora::fuzz {
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class KeptInputs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeptInputs, ReplayWithoutABreach)
+{
+    const std::filesystem::path folder = std::filesystem::path(VELMORA_FUZZ_DIR) / GetParam();
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(checkInput(readFile(entry.path())), "");
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0) << "no inputs in " << folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, KeptInputs, ::testing::Values("corpus", "regressions"));
+
+CalculatorState afterInput(std::string_view input)
+{
+    CalculatorState state;
+    for (const Action& action : decodeActions(input)) runAction(state, action);
+    return state;
+}
+
+TEST(EngineInvariants, ABrokenStateIsNoticed)
+{
+    struct Breach {
+        const char* name;
+        std::function<void(CalculatorState&)> damage;
+    } breaches[] = {
+        {"evaluationStage", [](CalculatorState& s) { s.evaluationStage = 1; }},
+        {"targetBase", [](CalculatorState& s) { s.targetBase = 16; }},
+        {"floatFormatting", [](CalculatorState& s) { s.floatFormatting = true; }},
+        {"reciprocalPending", [](CalculatorState& s) { s.reciprocalPending = true; }},
+        {"pendingOp out of range", [](CalculatorState& s) { s.pendingOp = static_cast<PendingOp>(5); }},
+        {"operation without operand", [](CalculatorState& s) { s.operandHeld = false; }},
+        {"second point", [](CalculatorState& s) { s.ui.display = "1.2.3"; }},
+        {"second minus", [](CalculatorState& s) { s.ui.display = "--5"; }},
+        {"minus inside", [](CalculatorState& s) { s.ui.display = "5-"; }},
+        {"digit of another base",
+         [](CalculatorState& s) {
+             s.ui.display = "19";
+             s.numberBase = 8;
+         }},
+        {"letter", [](CalculatorState& s) { s.ui.display = "1x"; }},
+        {"broken error text", [](CalculatorState& s) { s.ui.display = "*7"; }},
+        {"value not shown", [](CalculatorState& s) { s.ui.display = "12.6"; }},
+        {"caret past the end", [](CalculatorState& s) { s.ui.caret = 99; }},
+    };
+    for (const Breach& breach : breaches) {
+        SCOPED_TRACE(breach.name);
+        CalculatorState state = afterInput("7+12.5");
+        ASSERT_EQ(findBreach(state, DisplayCheck::Full), "");
+        breach.damage(state);
+        EXPECT_NE(findBreach(state, DisplayCheck::Full), "");
+    }
+}
+
+TEST(EngineInvariants, TheDisplayCheckCanBeSkipped)
+{
+    CalculatorState state = afterInput("HA5");
+    state.numberBase = 10;
+    EXPECT_NE(findBreach(state, DisplayCheck::Full), "");
+    EXPECT_EQ(findBreach(state, DisplayCheck::Skipped), "");
+    state.evaluationStage = 2;
+    EXPECT_NE(findBreach(state, DisplayCheck::Skipped), "");
+}
+
+TEST(EngineInvariants, ErrorTextAndWhatBackSpaceLeavesOfItAreAccepted)
+{
+    EXPECT_EQ(findBreach(afterInput("5/0="), DisplayCheck::Full), "");
+    EXPECT_EQ(findBreach(afterInput("5/0=<<<"), DisplayCheck::Full), "");
+}
+
+TEST(FuzzActions, BytesDriveTheEngineAsTheTableSays)
+{
+    struct Case {
+        std::string input;
+        const char* display;
+    } cases[] = {
+        {"1.5+2.25=", "3.75"},
+        {"2x3x4=", "24"},
+        {"100/4/5=", "5"},
+        {"HFF+1=", "100"},
+        {"b101*11=", "1111"},
+        {"7M@R", "7"},                    // MS, C, MR
+        {"7M5P@R", "12"},                 // M+
+        {"12<", "1"},                     // Back Space
+        {"12#3", "3"},                    // CE
+        {"\"-12.5\"", "-12.5"},           // a paste
+        {"\"12", "12"},                   // a paste that runs to the end of the input
+        {std::string("\"1\0\"", 4), ""},  // a NUL byte rejects the paste
+        {"1f2", "2"},                     // the Floating Point box clears
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(afterInput(row.input).ui.display, row.display);
+    }
+}
+
+TEST(FuzzActions, EveryByteIsAnAction)
+{
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '"') everyByte += static_cast<char>(byte);
+    }
+    EXPECT_EQ(decodeActions(everyByte).size(), everyByte.size());
+    EXPECT_EQ(checkInput(everyByte), "");
+}
+
+}  // namespace
+}  // namespace velmora::fuzz
