@@ -93,32 +93,8 @@ struct Observable {
     bool operator==(const Observable&) const = default;
 };
 
-// Whether the base buttons rewrite the display in the new base. FIXME: until they do, the numbers of one
-// base stay as they are after a switch to another: the display may then hold digits foreign to the new base
-// (and the point key, which cannot read such a text, may add a second point), and the memory or the held
-// operand, recalled or used later, show digits read in the wrong base. The display is not checked while
-// such a number is left; once the switch rewrites the numbers, this probe turns the full check on by itself.
-bool baseSwitchRewritesDisplay()
-{
-    CalculatorState state;
-    switchBase(state, NumberBase::Hexadecimal);
-    commandProc(state, CommandId::DigitA);
-    switchBase(state, NumberBase::Decimal);
-    return state.ui.display != "A";
-}
-
-// Whether any exact number that a later key may show is left: the display's, the current value, a held
-// operand or the memory.
-bool holdsNumbers(const CalculatorState& state)
-{
-    return (!state.ui.display.empty() && !showsErrorText(state)) || !isZero(state.workNumber)
-           || (state.operandHeld && !isZero(state.operandNumber)) || !isZero(state.memoryNumber);
-}
-
 class CheckedRun {
 public:
-    explicit CheckedRun(bool rewritingBaseSwitch) : rewritingBaseSwitch_(rewritingBaseSwitch) {}
-
     // Runs the actions, keeping each display; returns the first breach, or an empty text.
     std::string run(const std::vector<Action>& actions)
     {
@@ -139,7 +115,6 @@ private:
     std::string step(const Action& action)
     {
         const bool guarded = action.kind == ActionKind::Command && showsErrorText(state_);
-        const unsigned baseBefore = state_.numberBase;
         const Observable before(state_);
 
         runAction(state_, action);
@@ -147,24 +122,16 @@ private:
         if (guarded && !(Observable(state_) == before)) return "a calculator key changed the state on the error text";
         // Like a front end, the run takes the events after every action.
         state_.ui.events.clear();
-
-        if (!rewritingBaseSwitch_ && state_.numberBase != baseBefore && holdsNumbers(state_)) {
-            numbersFromEarlierBase_ = true;
-        } else if (!holdsNumbers(state_)) {
-            numbersFromEarlierBase_ = false;
-        }
-        return findBreach(state_, numbersFromEarlierBase_ ? DisplayCheck::Skipped : DisplayCheck::Full);
+        return findBreach(state_);
     }
 
     CalculatorState state_;
-    bool rewritingBaseSwitch_;
-    bool numbersFromEarlierBase_ = false;
     std::vector<std::string> displays_;
 };
 
 }  // namespace
 
-std::string findBreach(const CalculatorState& state, DisplayCheck displayCheck)
+std::string findBreach(const CalculatorState& state)
 {
     if (state.evaluationStage != 0) return "evaluationStage is " + std::to_string(state.evaluationStage);
     if (state.targetBase != 0) return "targetBase is " + std::to_string(state.targetBase);
@@ -178,7 +145,6 @@ std::string findBreach(const CalculatorState& state, DisplayCheck displayCheck)
     if (base != 2 && base != 8 && base != 10 && base != 16) return "numberBase is " + std::to_string(base);
     if (state.ui.caret > state.ui.display.size()) return "the caret stands past the end of the display";
 
-    if (displayCheck == DisplayCheck::Skipped) return {};
     std::string breach = displayBreach(state.ui.display, base);
     if (!breach.empty()) return breach;
 
@@ -193,14 +159,13 @@ std::string findBreach(const CalculatorState& state, DisplayCheck displayCheck)
 
 std::string checkInput(std::string_view input)
 {
-    static const bool rewritingBaseSwitch = baseSwitchRewritesDisplay();
     const std::vector<Action> actions = decodeActions(input);
 
-    CheckedRun first(rewritingBaseSwitch);
+    CheckedRun first;
     std::string breach = first.run(actions);
     if (!breach.empty()) return breach;
 
-    CheckedRun second(rewritingBaseSwitch);
+    CheckedRun second;
     breach = second.run(actions);
     if (!breach.empty()) return "on the second run, " + breach;
     for (std::size_t index = 0; index < actions.size(); ++index) {

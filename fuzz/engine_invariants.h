@@ -13,14 +13,8 @@
 
 namespace velmora::fuzz {
 
-// How much of the display findBreach checks.
-enum class DisplayCheck : std::uint8_t {
-    Full,     // the error text, or a number of the current base that is also the current value
-    Skipped,  // a number of an earlier base, which the base switch left as it was, may be shown
-};
-
 // The first breach of the resting invariants in `state`, or an empty text when there is none.
-std::string findBreach(const CalculatorState& state, DisplayCheck displayCheck);
+std::string findBreach(const CalculatorState& state);
 
 // Runs every action that `input` decodes to on a fresh calculator, checking the invariants after each, and
 // runs the input a second time to check that the displays repeat. Returns the first breach, naming the

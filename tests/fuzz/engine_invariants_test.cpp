@@ -72,26 +72,16 @@ TEST(EngineInvariants, ABrokenStateIsNoticed)
     for (const Breach& breach : breaches) {
         SCOPED_TRACE(breach.name);
         CalculatorState state = afterInput("7+12.5");
-        ASSERT_EQ(findBreach(state, DisplayCheck::Full), "");
+        ASSERT_EQ(findBreach(state), "");
         breach.damage(state);
-        EXPECT_NE(findBreach(state, DisplayCheck::Full), "");
+        EXPECT_NE(findBreach(state), "");
     }
-}
-
-TEST(EngineInvariants, TheDisplayCheckCanBeSkipped)
-{
-    CalculatorState state = afterInput("HA5");
-    state.numberBase = 10;
-    EXPECT_NE(findBreach(state, DisplayCheck::Full), "");
-    EXPECT_EQ(findBreach(state, DisplayCheck::Skipped), "");
-    state.evaluationStage = 2;
-    EXPECT_NE(findBreach(state, DisplayCheck::Skipped), "");
 }
 
 TEST(EngineInvariants, ErrorTextAndWhatBackSpaceLeavesOfItAreAccepted)
 {
-    EXPECT_EQ(findBreach(afterInput("5/0="), DisplayCheck::Full), "");
-    EXPECT_EQ(findBreach(afterInput("5/0=<<<"), DisplayCheck::Full), "");
+    EXPECT_EQ(findBreach(afterInput("5/0=")), "");
+    EXPECT_EQ(findBreach(afterInput("5/0=<<<")), "");
 }
 
 TEST(FuzzActions, BytesDriveTheEngineAsTheTableSays)
