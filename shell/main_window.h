@@ -48,6 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenu();
@@ -79,6 +80,7 @@ private:
     std::array<QRadioButton*, 4> baseButtons_{};
     QAction* cutAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    bool iconPending_ = true;
 };
 
 }  // namespace velmora::shell
