@@ -89,13 +89,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=10, help="measured rounds after the warm-up (default 10)")
     parser.add_argument("--settle-ms", type=int, default=1000, help="wait after the map before reading memory")
+    parser.add_argument("--only", default="", help="comma-separated names of the programs to measure")
     parser.add_argument("--tsv", default=str(ROOT / "build" / "benchmarks" / "startup.tsv"))
     parser.add_argument("--plot", default=str(ROOT / "docs" / "startup-memory.png"),
                         help="PNG to draw; an empty value draws none")
     args = parser.parse_args()
 
     map_wait = str(BUILD / "benchmarks" / "map-wait")
-    programs = [(name, command, role) for name, command, role in PROGRAMS if installed(command)]
+    chosen = set(args.only.split(",")) if args.only else None
+    programs = [(name, command, role) for name, command, role in PROGRAMS
+                if installed(command) and (chosen is None or name in chosen)]
     work = Path(tempfile.mkdtemp(prefix="velmora-startup-"))
     logs = Path(args.tsv).parent / "logs"
     logs.mkdir(parents=True, exist_ok=True)
