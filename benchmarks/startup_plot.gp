@@ -10,7 +10,8 @@ set boxwidth 0.8
 set grid ytics
 set yrange [0:*]
 set xtics rotate by -35 nomirror
-set key top left
+set key top left Left reverse samplen 2
+set offsets 0, 0, graph 0.08, 0
 set multiplot layout 1,2 title heading font ",12"
 
 set title "Start-up: exec until the window is mapped"
@@ -22,5 +23,6 @@ plot data using 2:xtic(1) title "start-up" linecolor rgb "#3465a4", \
 set title "Memory 1 s after the map"
 set ylabel "MiB (median)"
 plot data using 3:xtic(1) title "RSS" linecolor rgb "#cc0000", \
-     '' using 4 title "PSS" linecolor rgb "#f57900"
+     '' using 4 title "PSS" linecolor rgb "#f57900", \
+     '' using ($0 - 0.2):3:(sprintf("%.1f", $3)) with labels offset 0,0.7 font ",7" notitle
 unset multiplot
