@@ -278,7 +278,9 @@ void MainWindow::infoCommand()
 
 void MainWindow::aboutCommand()
 {
-    auto* box = new AboutBox(webAddress(), urlOpener_, this);
+    // The picture is decoded for the first box only; every later box shows the same pixmap.
+    if (aboutPicture_.isNull()) aboutPicture_ = aboutPicture(devicePixelRatioF());
+    auto* box = new AboutBox(webAddress(), urlOpener_, aboutPicture_, this);
     box->show();
 }
 
