@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Velmora Calculator need, only those missing.
-# Safe to run again: it does nothing when everything is there.
+# Safe to run again: it does nothing when everything is there. Given package names, it installs those
+# instead (the benchmark scripts bring in their tools this way).
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
     cmake
     ninja-build
     g++
@@ -39,7 +41,7 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-    echo "install-deps: all build dependencies are installed"
+    echo "install-deps: everything asked for is installed"
     exit 0
 fi
 

@@ -8,7 +8,16 @@
 
 namespace velmora::shell {
 
-AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
+QPixmap aboutPicture(qreal devicePixelRatio)
+{
+    const bool dense = devicePixelRatio > 1.0;
+    QPixmap image =
+        resourcePng(dense ? QStringLiteral(":/velmora/about@2x.png") : QStringLiteral(":/velmora/about.png"));
+    image.setDevicePixelRatio(dense ? 2.0 : 1.0);
+    return image;
+}
+
+AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, const QPixmap& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -21,17 +30,12 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent)
     setFont(dialogFont);
     setFixedSize(290, 124);
 
-    auto* picture = new QLabel(this);
-    // The picture is drawn twice as large as well, for high-density screens.
-    const qreal pixelRatio = devicePixelRatioF();
-    QPixmap image = resourcePng(pixelRatio > 1.0 ? QStringLiteral(":/velmora/about@2x.png")
-                                                 : QStringLiteral(":/velmora/about.png"));
-    image.setDevicePixelRatio(pixelRatio > 1.0 ? 2.0 : 1.0);
-    picture->setPixmap(image);
-    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture->setLineWidth(2);
-    picture->setGeometry(6, 14, 65 + 4, 82 + 4);
-    picture->setAccessibleName(QStringLiteral("Velmora Calculator picture"));
+    auto* frame = new QLabel(this);
+    frame->setPixmap(picture);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(6, 14, 65 + 4, 82 + 4);
+    frame->setAccessibleName(QStringLiteral("Velmora Calculator picture"));
 
     auto* credits = new QLabel(resourceText(QStringLiteral(":/velmora/credits.txt")).trimmed(), this);
     credits->setTextFormat(Qt::PlainText);

@@ -6,13 +6,18 @@
 #include "shell/hyperlink_label.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 namespace velmora::shell {
+
+// The About picture for a screen of `devicePixelRatio`: drawn twice as large as well, for high-density screens.
+// The window reads it once and hands it to every box it opens.
+QPixmap aboutPicture(qreal devicePixelRatio);
 
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const QString& webAddress, UrlOpener opener, QWidget* parent);
+    AboutBox(const QString& webAddress, UrlOpener opener, const QPixmap& picture, QWidget* parent);
 
     HyperlinkLabel* link() const { return link_; }
 

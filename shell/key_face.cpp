@@ -1,7 +1,5 @@
 #include "shell/key_face.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -14,34 +12,13 @@ namespace {
 const QColor faceBlue(0, 0, 139);
 const QColor faceRed(200, 0, 0);
 
-QFont faceFont(FaceStyle style)
+QFont faceFont(int pixelSize, QFont::Weight weight)
 {
     QFont font;
     font.setStyleHint(QFont::SansSerif);
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    switch (style) {
-    case FaceStyle::Name:
-        font.setPixelSize(9);
-        font.setWeight(QFont::DemiBold);
-        break;
-    case FaceStyle::Digit:
-        font.setPixelSize(14);
-        font.setWeight(QFont::Bold);
-        break;
-    case FaceStyle::Sign:
-    case FaceStyle::Framed:
-        font.setPixelSize(14);
-        font.setWeight(QFont::Bold);
-        break;
-    }
-    return font;
-}
-
-QFont superscriptFont()
-{
-    QFont font = faceFont(FaceStyle::Name);
-    font.setPixelSize(8);
-    font.setWeight(QFont::Bold);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
     return font;
 }
 
@@ -52,15 +29,17 @@ QColor inkOf(FaceStyle style)
 
 }  // namespace
 
-void paintKeyFace(QPainter& painter, const QRect& area, const KeyFace& face)
+KeyFacePainter::KeyFacePainter()
+    : names_(faceFont(9, QFont::DemiBold)), signs_(faceFont(14, QFont::Bold)), superscript_(faceFont(8, QFont::Bold))
 {
-    const QString text = QString::fromUtf8(face.text.data(), static_cast<qsizetype>(face.text.size()));
-    const QString superscript =
-        QString::fromUtf8(face.superscript.data(), static_cast<qsizetype>(face.superscript.size()));
-    const QFont mainFont = faceFont(face.style);
-    const QFont smallFont = superscriptFont();
-    const QFontMetrics mainMetrics(mainFont);
-    const QFontMetrics smallMetrics(smallFont);
+}
+
+void KeyFacePainter::paint(QPainter& painter, const QRect& area, const QString& text, const QString& superscript,
+                           FaceStyle style) const
+{
+    const Look& main = lookOf(style);
+    const QFontMetrics& mainMetrics = main.metrics;
+    const QFontMetrics& smallMetrics = superscript_.metrics;
 
     const int textWidth = mainMetrics.horizontalAdvance(text);
     const int superscriptWidth = superscript.isEmpty() ? 0 : smallMetrics.horizontalAdvance(superscript);
@@ -71,15 +50,15 @@ void paintKeyFace(QPainter& painter, const QRect& area, const KeyFace& face)
 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(mainFont);
-    painter.setPen(inkOf(face.style));
+    painter.setFont(main.font);
+    painter.setPen(inkOf(style));
     painter.drawText(left, baseline, text);
-    if (face.style == FaceStyle::Framed) {
+    if (style == FaceStyle::Framed) {
         const QRect frame(left - 3, baseline - mainMetrics.capHeight() - 3, textWidth + 5, mainMetrics.capHeight() + 6);
         painter.drawRect(frame);
     }
     if (!superscript.isEmpty()) {
-        painter.setFont(smallFont);
+        painter.setFont(superscript_.font);
         painter.setPen(faceRed);
         painter.drawText(left + textWidth,
                          baseline - mainMetrics.capHeight() + smallMetrics.capHeight() / 2 - raise / 2, superscript);

@@ -1,7 +1,5 @@
 #include "shell/keypad.h"
 
-#include "shell/key_face.h"
-
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -22,7 +20,12 @@ QPoint buttonPosition(const KeypadKey& key)
 
 }  // namespace
 
-KeypadButton::KeypadButton(const KeypadKey& key, QWidget* parent) : QAbstractButton(parent), face_(key.face)
+KeypadButton::KeypadButton(const KeypadKey& key, Keypad* keypad)
+    : QAbstractButton(keypad),
+      keypad_(keypad),
+      text_(toQString(key.face.text)),
+      superscript_(toQString(key.face.superscript)),
+      style_(key.face.style)
 {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(toQString(key.accessibleName));
@@ -43,7 +46,7 @@ void KeypadButton::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     // A pressed face moves with the bevel, one pixel down and right.
     const QRect area = isDown() ? rect().translated(1, 1) : rect();
-    paintKeyFace(painter, area, face_);
+    keypad_->facePainter().paint(painter, area, text_, superscript_, style_);
 }
 
 Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent) : QWidget(parent)
@@ -58,6 +61,12 @@ Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent) : QWid
 QSize Keypad::sizeHint() const
 {
     return {keypadColumns * buttonWidth + groupGap, keypadRows * rowPitch};
+}
+
+const KeyFacePainter& Keypad::facePainter()
+{
+    if (!facePainter_) facePainter_.emplace();
+    return *facePainter_;
 }
 
 }  // namespace velmora::shell

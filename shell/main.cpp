@@ -2,6 +2,7 @@
 // opens the one main window and runs until that window is closed, always with exit status 0.
 
 #include "shell/command_line.h"
+#include "shell/plugin_free_style.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora Calculator"));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // The platform's style, drawn without loading any image plugin (see PluginFreeStyle); the application
+    // takes the style over and deletes it at the end.
+    QApplication::setStyle(new velmora::shell::PluginFreeStyle);
 
     velmora::shell::MainWindow window;
     window.show();

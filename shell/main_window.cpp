@@ -86,6 +86,15 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     return widget;
 }
 
+// The window icon in all its renderings, for the window manager to pick from.
+QIcon windowIconFromResources()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
+    return icon;
+}
+
 QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 {
     auto* indicator = place(new QLineEdit(parent), x, 26, 25, 21);
@@ -103,10 +112,6 @@ MainWindow::MainWindow(QWidget* parent)
       urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
-    setWindowIcon(icon);
     setFocusPolicy(Qt::StrongFocus);
 
     auto* client = new QWidget(this);
@@ -273,7 +278,9 @@ void MainWindow::infoCommand()
 
 void MainWindow::aboutCommand()
 {
-    auto* box = new AboutBox(webAddress(), urlOpener_, this);
+    // The picture is decoded for the first box only; every later box shows the same pixmap.
+    if (aboutPicture_.isNull()) aboutPicture_ = aboutPicture(devicePixelRatioF());
+    auto* box = new AboutBox(webAddress(), urlOpener_, aboutPicture_, this);
     box->show();
 }
 
@@ -344,6 +351,18 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     keyboard_.keyReleased(*event);
     render();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The icon waits until the window has been painted once: decoding its five pictures and handing them to
+    // the window system would otherwise hold back the window's first appearance, which needs none of them.
+    if (iconPending_) {
+        iconPending_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(windowIconFromResources()); }, Qt::QueuedConnection);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

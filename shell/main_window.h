@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <array>
 #include <functional>
@@ -48,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Sets the window icon just after the first paint.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenu();
@@ -79,6 +82,8 @@ private:
     std::array<QRadioButton*, 4> baseButtons_{};
     QAction* cutAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    bool iconPending_ = true;
+    QPixmap aboutPicture_;
 };
 
 }  // namespace velmora::shell

@@ -2,6 +2,7 @@
 // screen. scripts/screenshot.sh runs it on Qt's offscreen platform for the README's picture.
 
 #include "shell/main_window.h"
+#include "shell/plugin_free_style.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: velmora-screenshot FILE.png\n");
         return 2;
     }
+    // The same style as the program's, so that the picture is what velmora shows.
+    QApplication::setStyle(new velmora::shell::PluginFreeStyle);
     velmora::shell::MainWindow window;
     window.show();
     QApplication::processEvents();

@@ -45,6 +45,14 @@ protected:
         QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), position));
     }
 
+    static QPixmap pictureOf(const AboutBox* box)
+    {
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) return label->pixmap();
+        }
+        return {};
+    }
+
     static QColor linkInk(const AboutBox* box) { return box->link()->palette().color(QPalette::WindowText); }
 
     std::vector<QUrl> opened;
@@ -103,6 +111,17 @@ TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkOrTheCloseBoxClosesIt)
     second->close();
     EXPECT_FALSE(second->isVisible());
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(AboutBoxTest, EveryBoxShowsThePictureDecodedForTheFirst)
+{
+    AboutBox* first = openAbout();
+    AboutBox* second = openAbout();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_FALSE(pictureOf(first).isNull());
+    // Copies of one pixmap share its cache key; a picture decoded again would have a key of its own.
+    EXPECT_EQ(pictureOf(second).cacheKey(), pictureOf(first).cacheKey());
 }
 
 TEST_F(AboutBoxTest, LinkIsRedUnderThePointerOfTheActiveBoxAndBlueOtherwise)

@@ -25,7 +25,8 @@ using StartTest = WindowTest;
 TEST_F(StartTest, WindowFrameTitleAndSize)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" Calculator v1.0"));
-    EXPECT_FALSE(window->windowIcon().isNull());
+    // The icon is decoded just after the window's first paint.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
     EXPECT_EQ(window->centralWidget()->size(), QSize(232, 214));
     // Fixed size: the smallest and the largest size are the size.
     EXPECT_EQ(window->minimumSize(), window->size());
