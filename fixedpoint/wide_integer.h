@@ -6,21 +6,7 @@
 
 #include "fixedpoint/fixed_number.h"
 
-// cpp_int.hpp includes <iostream>, and with GCC 12's library every file that does so constructs the standard
-// streams and their locales when the program starts: velmora and velmora-keys would then touch about 300 KB
-// of the C++ library for streams that neither uses. cpp_int needs only the stream classes, so <istream> and
-// <ostream> stand in and <iostream> is skipped for this one include (its guard is set around it).
-#include <istream>
-#include <ostream>
-#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
-#define VELMORA_SKIPPED_IOSTREAM
-#endif
 #include <boost/multiprecision/cpp_int.hpp>
-#ifdef VELMORA_SKIPPED_IOSTREAM
-#undef _GLIBCXX_IOSTREAM
-#undef VELMORA_SKIPPED_IOSTREAM
-#endif
 
 namespace velmora {
 
