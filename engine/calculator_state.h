@@ -40,8 +40,6 @@ struct CalculatorState {
     FixedNumber workNumber;
     FixedNumber operandNumber;
     FixedNumber memoryNumber;
-    FixedNumber spareNumber;
-    FixedNumber percentSaveNumber;
     bool memoryInUse = false;
 
     // Texts
@@ -56,10 +54,7 @@ struct CalculatorState {
     std::string floatFractionText;
 
     // Conversion bookkeeping
-    unsigned lastLeadingZeros = 0;
     bool floatFormatting = false;
-    bool suppressTidy = false;
-    unsigned droppedDigits = 0;
 
     UiPort ui;
 };

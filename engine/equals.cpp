@@ -144,8 +144,8 @@ void pressPercent(CalculatorState& state)
         }
         shown = std::move(text.displayText);
     } else {
-        FixedResult product = ofNothing ? FixedResult{}
-                                        : fixedMultiply(state.operandNumber, state.workNumber, state.numberBase);
+        FixedResult product =
+            ofNothing ? FixedResult{} : fixedMultiply(state.operandNumber, state.workNumber, state.numberBase);
         // ".01" read in the current base: 1/100 in base 10, 1/256 in base 16, 1/64 in base 8, 1/4 in base 2.
         FixedNumber hundredth = parseFixed(".01", state.numberBase).number;
         FixedResult percentage = product.ok() ? fixedMultiply(product.number, hundredth, state.numberBase) : product;
@@ -155,20 +155,13 @@ void pressPercent(CalculatorState& state)
         }
         if (waiting == PendingOp::None) {
             // With nothing waiting the product becomes the held first operand.
-            FixedText text = formatFixed(product.number, state.numberBase);
-            state.operandNumber = product.number;
-            state.operandIntegerText = text.integerText();
-            state.operandFractionText = text.fractionText();
-            state.floatY = textToFloat(text.text, state.numberBase).value_or(0.0L);
+            holdExactOperand(state, product.number);
         }
         shown = formatFixed(percentage.number, state.numberBase).text;
     }
 
     // The percentage counts as a number entered: every form of the current number follows the shown text.
-    state.displayText = std::move(shown);
-    showDisplay(state, state.displayText);
-    state.ui.caret = std::min<std::size_t>(33, state.ui.display.size());
-    convertEntry(state);
+    showEntry(state, std::move(shown));
 }
 
 }  // namespace velmora

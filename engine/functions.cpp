@@ -40,16 +40,6 @@ void showExactResult(CalculatorState& state, const FixedResult& result)
     showResult(state);
 }
 
-// The text on the display becomes the current number in every form, as after typing it; a waiting operation
-// stays.
-void enterText(CalculatorState& state, std::string text)
-{
-    state.displayText = std::move(text);
-    showDisplay(state, state.displayText);
-    state.ui.caret = std::min<std::size_t>(33, state.ui.display.size());
-    convertEntry(state);
-}
-
 void pressPi(CalculatorState& state)
 {
     x87::resetUnit();
@@ -59,7 +49,7 @@ void pressPi(CalculatorState& state)
     std::string shown =
         state.numberBase == 10 ? std::string(piText) : floatToText(state.floatX, state.numberBase, false).displayText;
     long double pi = state.floatX;
-    enterText(state, std::move(shown));
+    showEntry(state, std::move(shown));
     state.floatX = pi;
     renewFloatTexts(state);
 }
@@ -75,7 +65,7 @@ void changeSign(CalculatorState& state)
         showDisplay(state, state.displayText);
         return;
     }
-    enterText(state, std::move(toggled));
+    showEntry(state, std::move(toggled));
 }
 
 void square(CalculatorState& state)

@@ -60,8 +60,7 @@ void memoryRecall(CalculatorState& state)
     state.integerText = text.integerText();
     state.fractionText = text.fractionText();
     state.pointEntered = text.pointPosition != std::string::npos;
-    showDisplay(state, state.displayText);
-    state.ui.caret = std::min<std::size_t>(33, state.ui.display.size());
+    showResultText(state);
 }
 
 void memoryStore(CalculatorState& state)

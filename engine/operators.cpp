@@ -10,17 +10,6 @@
 namespace velmora {
 namespace {
 
-// Makes an exact number the held first operand in both forms. Its float form is read from its text, so
-// that HYP and the float power after a chain of exact operations use the running result.
-void holdExactOperand(CalculatorState& state, const FixedNumber& number)
-{
-    FixedText text = formatFixed(number, state.numberBase);
-    state.operandNumber = number;
-    state.operandIntegerText = text.integerText();
-    state.operandFractionText = text.fractionText();
-    state.floatY = textToFloat(text.text, state.numberBase).value_or(0.0L);
-}
-
 // The number on the display becomes the held first operand: exactly as shown, and as the float form of
 // the entry.
 void holdDisplayedOperand(CalculatorState& state)
@@ -90,6 +79,15 @@ void emptyDisplay(CalculatorState& state)
 }
 
 }  // namespace
+
+void holdExactOperand(CalculatorState& state, const FixedNumber& number)
+{
+    FixedText text = formatFixed(number, state.numberBase);
+    state.operandNumber = number;
+    state.operandIntegerText = text.integerText();
+    state.operandFractionText = text.fractionText();
+    state.floatY = textToFloat(text.text, state.numberBase).value_or(0.0L);
+}
 
 Evaluation evaluatePending(CalculatorState& state)
 {

@@ -21,6 +21,10 @@ enum class Evaluation : std::uint8_t {
 // typed since replaces it.
 [[nodiscard]] Evaluation evaluatePending(CalculatorState& state);
 
+// Makes an exact number the held first operand in both forms. Its float form is read from its text, so
+// that HYP and the float power after a chain of exact operations use the running result.
+void holdExactOperand(CalculatorState& state, const FixedNumber& number);
+
 // One of CommandId::Add, Subtract, Multiply, Divide.
 void pressOperator(CalculatorState& state, CommandId command);
 void pressHypotenuse(CalculatorState& state);

@@ -13,10 +13,22 @@ constexpr std::size_t resultCaret = 33;
 
 }  // namespace
 
-void showResult(CalculatorState& state)
+void showResultText(CalculatorState& state)
 {
     showDisplay(state, state.displayText);
     state.ui.caret = std::min(resultCaret, state.ui.display.size());
+}
+
+void showEntry(CalculatorState& state, std::string text)
+{
+    state.displayText = std::move(text);
+    showResultText(state);
+    convertEntry(state);
+}
+
+void showResult(CalculatorState& state)
+{
+    showResultText(state);
 
     state.operandHeld = false;
     state.hypPending = false;
