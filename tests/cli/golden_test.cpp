@@ -69,7 +69,7 @@ TEST_P(Golden, ThroughVelmoraKeys)
         std::ofstream keys(keysPath);
         for (const GoldenLine& golden : lines) keys << golden.keys << '\n';
     }
-    std::string command = std::string("'") + VELMORA_KEYS_PATH + "' <'" + keysPath + "'";
+    std::string command = testing::keysCommand() + " <'" + keysPath + "'";
     const testing::CommandResult run = testing::runCommand(command);
     EXPECT_EQ(run.status, 0);
     const std::string& out = run.out;

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,8 +39,7 @@ KeysRun runKeys(const std::string& arguments, const std::string& input = "", con
     std::string errPath = stem + ".err";
     std::string statusPath = stem + ".status";
     std::ofstream(inPath, std::ios::binary) << input;
-    std::string command =
-        std::string("'") + VELMORA_KEYS_PATH + "' " + arguments + " <'" + inPath + "' 2>'" + errPath + "'";
+    std::string command = velmora::testing::keysCommand() + " " + arguments + " <'" + inPath + "' 2>'" + errPath + "'";
     if (!output.empty()) {
         // The shell reports a death by a signal as a status above 128.
         command = "{ " + command + " " + (output == ">&-" ? output : "") + "; echo $? >'" + statusPath + "'; } "
@@ -230,6 +230,11 @@ TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
     int fromKeys[2];
     ASSERT_EQ(pipe(toKeys), 0);
     ASSERT_EQ(pipe(fromKeys), 0);
+    std::vector<std::string> words = velmora::testing::keysWords();
+    words.push_back("--session");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -237,7 +242,7 @@ TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
         dup2(fromKeys[1], STDOUT_FILENO);
         close(toKeys[1]);
         close(fromKeys[0]);
-        execl(VELMORA_KEYS_PATH, VELMORA_KEYS_PATH, "--session", static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(toKeys[0]);
@@ -269,8 +274,7 @@ TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
 TEST(VelmoraKeysInput, AnUnreadableInputEndsTheRunWithStatusOne)
 {
     // A folder opens for reading but cannot be read.
-    velmora::testing::CommandResult run =
-        velmora::testing::runCommand(std::string("'") + VELMORA_KEYS_PATH + "' </ 2>&1");
+    velmora::testing::CommandResult run = velmora::testing::runCommand(velmora::testing::keysCommand() + " </ 2>&1");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("velmora-keys: cannot read standard input"), std::string::npos) << run.out;
 }
