@@ -16,6 +16,7 @@ packages=("$@")
     libbenchmark-dev
     libboost-dev
     libgmp-dev
+    libmpfr-dev
     qt6-base-dev
     fonts-liberation
     # The icon's PNG sizes, the manual pages and the changelog are made at build time.
@@ -31,6 +32,13 @@ packages=("$@")
     clang
     clang-tidy
     libclang-rt-14-dev
+    # The arm64 cross build and its tests under qemu (scripts/test-arm64.sh); Boost's headers serve both.
+    g++-aarch64-linux-gnu
+    qemu-user-static
+    libgmp-dev:arm64
+    libmpfr-dev:arm64
+    libgtest-dev:arm64
+    libgmock-dev:arm64
 )
 
 missing=()
@@ -49,6 +57,20 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
+# A package for another processor (name:arm64) needs that architecture known to dpkg before apt-get update.
+for package in "${missing[@]}"; do
+    case "$package" in
+    *:*)
+        architecture="${package##*:}"
+        if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            echo "install-deps: adding the $architecture architecture to dpkg"
+            "${sudo[@]}" dpkg --add-architecture "$architecture"
+        fi
+        ;;
+    esac
+done
 echo "install-deps: installing ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Other developers may be installing at the same moment: wait for their apt-get rather than fail.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
+    "${missing[@]}"
