@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in both presets (release, and debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer), checks the release build's install and Debian package,
-# fuzzes the engine for a minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero
-# on the first failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer), cross-builds for 64-bit Arm and runs the tests and the
+# golden key lines there under qemu (scripts/test-arm64.sh), checks the release build's install and Debian
+# package, fuzzes the engine for a minute from the seed corpus, and runs clang-tidy over the sources. Exits
+# non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ for preset in release debug-asan; do
     echo "test: running the $preset tests"
     ctest --preset "$preset" -j "$jobs"
 done
+# After the release preset: its velmora-keys is the reference for the arm64 one.
+scripts/test-arm64.sh
 scripts/check-package.sh build/release
 
 # The fuzzer writes what it finds into build/fuzz (new inputs, and a crash-* file for a failing input); the
@@ -35,4 +38,4 @@ echo "test: running clang-tidy on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
 run-clang-tidy-14 -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
     || { cat build/fuzz/clang-tidy.log; echo "test: clang-tidy found problems"; exit 1; }
 
-echo "test: all tests passed in both presets, the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
+echo "test: all tests passed (release, debug-asan, arm64), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
