@@ -16,8 +16,10 @@ cmake --preset arm64 >/dev/null
 cmake --build --preset arm64 --parallel "$jobs"
 built=$SECONDS
 
+# A failing test does not stop the comparison of the golden lines, which tells more about the fault.
 echo "test-arm64: running the arm64 tests under qemu"
-ctest --preset arm64 -j "$jobs"
+failed=0
+ctest --preset arm64 -j "$jobs" || { echo "test-arm64: FAILED: tests failed on arm64 (above)"; failed=1; }
 tested=$SECONDS
 
 native=build/release/cli/velmora-keys
@@ -26,14 +28,13 @@ if [ ! -x "$native" ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release --parallel "$jobs" --target velmora-keys
 fi
-emulator=(qemu-aarch64-static -L /usr/aarch64-linux-gnu)
 arm64=build/arm64/cli/velmora-keys
 
 # Each golden line "KEYS => "DISPLAY"" gives its keys; --json shows the display with the memory and operator
 # fields, the beeps and the warnings, so that any difference a user could see shows.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-failed=0
+differ=0
 lines=0
 for golden in tests/cli/golden/*.txt; do
     name="$(basename "$golden" .txt)"
@@ -48,17 +49,17 @@ for golden in tests/cli/golden/*.txt; do
     nativeStatus=0
     "$native" --json <"$scratch/$name.keys" >"$scratch/$name.amd64" 2>/dev/null || nativeStatus=$?
     armStatus=0
-    "${emulator[@]}" "$arm64" --json <"$scratch/$name.keys" >"$scratch/$name.arm64" 2>/dev/null || armStatus=$?
+    qemu-aarch64-static "$arm64" --json <"$scratch/$name.keys" >"$scratch/$name.arm64" 2>/dev/null || armStatus=$?
 
     if [ "$nativeStatus" -ne "$armStatus" ]; then
         echo "test-arm64: $golden: velmora-keys ended with status $nativeStatus on amd64 but $armStatus on arm64"
-        failed=1
+        differ=1
     fi
     if [ "$(wc -l <"$scratch/$name.amd64")" -ne "$(wc -l <"$scratch/$name.keys")" ] \
         || [ "$(wc -l <"$scratch/$name.arm64")" -ne "$(wc -l <"$scratch/$name.keys")" ]; then
         echo "test-arm64: $golden: velmora-keys did not print one line for each key line"
         diff -u --label amd64 --label arm64 "$scratch/$name.amd64" "$scratch/$name.arm64" || true
-        failed=1
+        differ=1
         continue
     fi
     awk -v file="$golden" -v amd64="$scratch/$name.amd64" -v arm64="$scratch/$name.arm64" '{
@@ -71,13 +72,15 @@ for golden in tests/cli/golden/*.txt; do
                 differ = 1
             }
         }
-        END { exit differ }' "$scratch/$name.lines" || failed=1
+        END { exit differ }' "$scratch/$name.lines" || differ=1
 done
 
 echo "test-arm64: build $((built - start)) s, tests $((tested - built)) s, golden lines $((SECONDS - tested)) s;" \
     "the arm64 step took $((SECONDS - start)) s"
-if [ "$failed" -ne 0 ]; then
+if [ "$differ" -ne 0 ]; then
     echo "test-arm64: FAILED: the arm64 velmora-keys shows something else than the amd64 one (above)"
-    exit 1
+    failed=1
+else
+    echo "test-arm64: all $lines golden key lines show the same on arm64 as on amd64"
 fi
-echo "test-arm64: all $lines golden key lines show the same on arm64 as on amd64"
+exit "$failed"

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -245,6 +246,18 @@ TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    // A failed assertion returns early: the child must not outlive the test, or it would keep the test
+    // runner's output open and the whole run would wait for it.
+    struct EndChildOnReturn {
+        pid_t pid;
+        ~EndChildOnReturn()
+        {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } endChild{child};
     close(toKeys[0]);
     close(fromKeys[1]);
 
@@ -268,6 +281,7 @@ TEST(VelmoraKeysInput, EachLineIsAnsweredBeforeTheInputEnds)
     close(fromKeys[0]);
     int raw = 0;
     waitpid(child, &raw, 0);
+    endChild.pid = 0;
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
 }
 
