@@ -16,6 +16,7 @@ packages=("$@")
     libbenchmark-dev
     libboost-dev
     libgmp-dev
+    libmpfr-dev
     qt6-base-dev
     fonts-liberation
     # The icon's PNG sizes, the manual pages and the changelog are made at build time.
