@@ -7,7 +7,6 @@ namespace {
 
 Float80 nearestPower(int (*power)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Float80 y)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value exponent(y);
     mpfr::Value result;
     const int inexact = power(result, exponent, MPFR_RNDN);

@@ -13,7 +13,6 @@ using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 Float80 roundedOperation(BinaryOperation operation, Float80 a, Float80 b, Rounding rounding)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value first(a);
     const mpfr::Value second(b);
     mpfr::Value result;
@@ -34,7 +33,6 @@ std::ostream& operator<<(std::ostream& out, Float80 value)
     out << pattern;
     if (value.isNaN()) return out << " (NaN)";
     char decimal[64];
-    const mpfr::ExtendedRange range;
     const mpfr::Value number(value);
     mpfr_snprintf(decimal, sizeof decimal, "%.21Rg", number.get());
     return out << " (" << decimal << ')';
@@ -62,7 +60,6 @@ Float80 divide(Float80 a, Float80 b, Rounding rounding)
 
 Float80 squareRoot(Float80 x, Rounding rounding)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value argument(x);
     mpfr::Value result;
     const mpfr_rnd_t mode = mpfr::roundingMode(rounding);
@@ -73,7 +70,6 @@ Float80 squareRoot(Float80 x, Rounding rounding)
 Float80 roundToInteger(Float80 x, Rounding rounding)
 {
     if (!x.isFinite() || x.isZero()) return x;
-    const mpfr::ExtendedRange range;
     const mpfr::Value argument(x);
     mpfr::Value result;
     // An integer near a 64-bit value needs at most 64 bits, so this is exact once rounded to an integer.
@@ -85,7 +81,6 @@ std::int64_t toInt64(Float80 x, Rounding rounding)
 {
     constexpr std::int64_t indefinite = std::numeric_limits<std::int64_t>::min();
     if (!x.isFinite()) return indefinite;
-    const mpfr::ExtendedRange range;
     const mpfr::Value argument(x);
     const mpfr_rnd_t mode = mpfr::roundingMode(rounding);
     if (!mpfr_fits_intmax_p(argument, mode)) return indefinite;

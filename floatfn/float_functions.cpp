@@ -20,7 +20,6 @@ constexpr mpfr_prec_t lastWorkingPrecision = 1 << 14;
 // f(x) rounded once to nearest by MPFR itself.
 Float80 nearest(UnaryFunction function, Float80 x)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value argument(x);
     mpfr::Value result;
     const int inexact = function(result, argument, MPFR_RNDN);
@@ -29,7 +28,6 @@ Float80 nearest(UnaryFunction function, Float80 x)
 
 Float80 nearestInDegrees(UnaryInUnits function, Float80 x)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value argument(x);
     mpfr::Value result;
     const int inexact = function(result, argument, degreesPerTurn, MPFR_RNDN);
@@ -168,7 +166,6 @@ Float80 arcSecant(Float80 x, AngleUnit unit)
 
 Float80 arcCotangent(Float80 x, AngleUnit unit)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value one(Float80::fromInteger(1));
     const mpfr::Value argument(x);
     mpfr::Value result;
@@ -184,7 +181,6 @@ Float80 commonLogarithm(Float80 x)
 
 Float80 power(Float80 base, Float80 exponent)
 {
-    const mpfr::ExtendedRange range;
     const mpfr::Value x(base);
     const mpfr::Value n(exponent);
     mpfr::Value result;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "fixedpoint/tidy_fraction.h"
+#include "floatfn/mpfr_bridge.h"
 
 namespace velmora {
 namespace {
@@ -138,11 +139,15 @@ FloatText floatToRawText(Float80 value, unsigned base)
 
     char* end = point;
     *end++ = '.';
-    const Float80 radix = Float80::fromUnsigned(base);
+    // The digit steps on the one MPFR number, as the float operations would do them one by one: the
+    // fraction times the base cut to 64 bits, its whole part (what nextFractionDigit finds), and the exact
+    // remainder. The fraction stays between 2^-149 and the base, far inside the normal numbers, so every step
+    // is an 80-bit operation as it stands.
+    mpfr::Value remaining(fraction);
     for (std::size_t count = 0; count < floatFractionDigits; ++count) {
-        fraction = multiply(fraction, radix, Rounding::TowardZero);
-        const unsigned digit = nextFractionDigit(fraction, base);
-        fraction = subtract(fraction, Float80::fromUnsigned(digit), Rounding::TowardZero);
+        mpfr_mul_ui(remaining, remaining, base, MPFR_RNDZ);
+        const auto digit = static_cast<unsigned>(mpfr_get_ui(remaining, MPFR_RNDZ));
+        mpfr_sub_ui(remaining, remaining, digit, MPFR_RNDZ);
         // 0 <= fraction < 1 holds here, so the digit is below the base; the test only guards the table.
         *end++ = digit < base ? digitCharacters[digit] : '0';
     }

@@ -14,20 +14,32 @@ constexpr mpfr_exp_t exponentOffset = Float80::exponentBias - 1;
 // smallest subnormal, 2^-16445, is 1/2 × 2^-16444.
 constexpr mpfr_exp_t smallestExponent = -16444;
 constexpr mpfr_exp_t largestExponent = 16384;
+// The smallest normal number, 2^-16382, is 1/2 × 2^-16381.
+constexpr mpfr_exp_t smallestNormalExponent = -16381;
+
+// While one lives, MPFR's exponent range is that of the 80-bit format, in which mpfr_check_range and
+// mpfr_subnormalize give 80-bit results; the range found is put back after.
+class ExtendedRange {
+public:
+    ExtendedRange() : savedMinimum_(mpfr_get_emin()), savedMaximum_(mpfr_get_emax())
+    {
+        mpfr_set_emin(smallestExponent);
+        mpfr_set_emax(largestExponent);
+    }
+    ~ExtendedRange()
+    {
+        mpfr_set_emin(savedMinimum_);
+        mpfr_set_emax(savedMaximum_);
+    }
+    ExtendedRange(const ExtendedRange&) = delete;
+    ExtendedRange& operator=(const ExtendedRange&) = delete;
+
+private:
+    mpfr_exp_t savedMinimum_;
+    mpfr_exp_t savedMaximum_;
+};
 
 }  // namespace
-
-ExtendedRange::ExtendedRange() : savedMinimum_(mpfr_get_emin()), savedMaximum_(mpfr_get_emax())
-{
-    mpfr_set_emin(smallestExponent);
-    mpfr_set_emax(largestExponent);
-}
-
-ExtendedRange::~ExtendedRange()
-{
-    mpfr_set_emin(savedMinimum_);
-    mpfr_set_emax(savedMaximum_);
-}
 
 Value::Value()
 {
@@ -80,16 +92,21 @@ Float80 Value::toFloat80() const
 
 Float80 finishIn80Bits(Value& result, int inexact, mpfr_rnd_t rounding)
 {
-    mpfr_subnormalize(result, inexact, rounding);
+    const bool normal =
+        !mpfr_regular_p(result.get())
+        || (mpfr_get_exp(result.get()) >= smallestNormalExponent && mpfr_get_exp(result.get()) <= largestExponent);
+    if (!normal) {
+        const ExtendedRange range;
+        inexact = mpfr_check_range(result, inexact, rounding);
+        mpfr_subnormalize(result, inexact, rounding);
+    }
     return result.toFloat80();
 }
 
 Float80 roundToNearest80(mpfr_srcptr exact)
 {
     Value result;
-    int inexact = mpfr_set(result, exact, MPFR_RNDN);
-    ExtendedRange range;
-    inexact = mpfr_check_range(result, inexact, MPFR_RNDN);
+    const int inexact = mpfr_set(result, exact, MPFR_RNDN);
     return finishIn80Bits(result, inexact, MPFR_RNDN);
 }
 

@@ -1,7 +1,8 @@
 // How floatfn hands Float80 values to GNU MPFR and takes them back; used only inside floatfn. A Float80 is
 // viewed as an MPFR number of precision 64 whose significand lives in limbs on the stack, so that passing one
-// in or taking one out allocates nothing. MPFR knows nothing of the x87 format's exponent range: results are
-// brought into it by ExtendedRange and finishIn80Bits, which also emulate the subnormal numbers.
+// in or taking one out allocates nothing. MPFR computes in its own wide exponent range; finishIn80Bits then
+// brings a result into the 80-bit format's range, emulating its subnormal numbers, on the rare occasions
+// that it falls outside the normal numbers.
 #pragma once
 
 #include <cstdint>  // before mpfr.h, so that it declares its intmax_t functions
@@ -18,21 +19,6 @@ inline mpfr_rnd_t roundingMode(Rounding rounding)
 {
     return rounding == Rounding::ToNearest ? MPFR_RNDN : MPFR_RNDZ;
 }
-
-// While one lives, MPFR's exponent range is that of the 80-bit format (with MPFR's significand in [1/2, 1),
-// 2^-16445 is 2^-16444 × 1/2 and the largest value is just under 2^16384); the range found is put back after.
-// Results computed in this range and finished by finishIn80Bits are 80-bit values.
-class ExtendedRange {
-public:
-    ExtendedRange();
-    ~ExtendedRange();
-    ExtendedRange(const ExtendedRange&) = delete;
-    ExtendedRange& operator=(const ExtendedRange&) = delete;
-
-private:
-    mpfr_exp_t savedMinimum_;
-    mpfr_exp_t savedMaximum_;
-};
 
 // An MPFR number of precision 64 on the stack, holding a Float80 or receiving a result.
 class Value {
@@ -57,13 +43,13 @@ private:
     __mpfr_struct number_;
 };
 
-// Finishes a result that MPFR rounded to 64 bits inside ExtendedRange with the ternary value `inexact`:
-// rounds it again, in the same direction and without a second rounding error, to the fewer bits that a
-// subnormal result has. Returns the value as a Float80.
+// Finishes a result that MPFR rounded to 64 bits in its own exponent range, with the ternary value
+// `inexact`: a normal 80-bit number is taken as it is; a result beyond the largest value becomes an
+// infinity or the largest value, as `rounding` gives; a result below the smallest normal number is rounded
+// again, in the same direction and without a second rounding error, to the fewer bits of a subnormal.
 Float80 finishIn80Bits(Value& result, int inexact, mpfr_rnd_t rounding);
 
-// Rounds `exact` (any precision, computed in MPFR's default exponent range) once to the nearest 80-bit
-// value, overflowing to an infinity and underflowing to a subnormal or zero as the format does.
+// Rounds `exact` (any precision) once to the nearest 80-bit value.
 Float80 roundToNearest80(mpfr_srcptr exact);
 
 // An MPFR number of a chosen precision on the heap, freed at the end of its scope: the working numbers of
