@@ -15,7 +15,7 @@ BENCHMARK(textToFloatOfAnEntry);
 
 void floatToTextInEveryBase(benchmark::State& state)
 {
-    const long double value = textToFloat("-12345.678901234567", 10).value();
+    const Float80 value = textToFloat("-12345.678901234567", 10).value();
     const auto base = static_cast<unsigned>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(floatToText(value, base, false));
 }
@@ -23,7 +23,7 @@ BENCHMARK(floatToTextInEveryBase)->Arg(2)->Arg(8)->Arg(10)->Arg(16);
 
 void powerOfTenOfAFraction(benchmark::State& state)
 {
-    long double power = 2.5L;
+    Float80 power = textToFloat("2.5", 10).value();
     for (auto _ : state) {
         benchmark::DoNotOptimize(power);
         benchmark::DoNotOptimize(powerOfTen(power));
@@ -33,4 +33,3 @@ BENCHMARK(powerOfTenOfAFraction);
 
 }  // namespace
 }  // namespace velmora
-

@@ -5,6 +5,8 @@ in, chained operators, =, percent, the memory, a function in every tenth line, b
 Point) and all four bases. Each is written twice, as velmora-keys keys and as a bc expression that does the
 same arithmetic and prints one line; before timing, the two programs' answers are compared line by line so
 that the race is known to be between equal work. hyperfine does the timing.
+With --functions the file is 20,000 function keys instead: sines, cosines and tangents of radians, powers
+x^N with fractional exponents, e^x and logarithms, against bc -l with scale=20 (s, c, e(N*l(x)), e, l).
 benchmarks/keys_vs_bc.sh installs and builds what this needs and then runs it."""
 
 import argparse
@@ -126,8 +128,26 @@ def calculation(rng, index):
     return "".join(keys), bc, base
 
 
-def generate(count, seed):
+def function_calculation(rng):
+    """One function key on a typed number: (velmora-keys line, bc line, base of the answer)."""
+    x = f"{rng.randint(1, 999)}.{rng.randint(0, 9999):04d}"
+    kind = rng.choice(["sin", "cos", "tan", "power", "power", "exp", "log"])
+    if kind in ("sin", "cos", "tan"):
+        bc = {"sin": f"s({x})", "cos": f"c({x})", "tan": f"s({x})/c({x})"}[kind]
+        return f"rad {x} {kind}", bc, 10
+    if kind == "power":
+        n = f"{rng.randint(0, 4)}.{rng.randint(1, 99):02d}"
+        return f"{x} x^n {n} =", f"e({n}*l({x}))", 10
+    if kind == "exp":
+        x = f"{rng.randint(0, 30)}.{rng.randint(0, 9999):04d}"
+        return f"{x} e^x", f"e({x})", 10
+    return f"{x} log", f"l({x})/l(10)", 10
+
+
+def generate(count, seed, functions=False):
     rng = random.Random(seed)
+    if functions:
+        return [function_calculation(rng) for _ in range(count)]
     return [calculation(rng, index) for index in range(count)]
 
 
@@ -135,7 +155,7 @@ def write_files(rows, folder):
     keys_file = folder / "calculations.keys"
     bc_file = folder / "calculations.bc"
     keys_file.write_text("".join(keys + "\n" for keys, _, _ in rows))
-    bc_file.write_text("p=4*a(1)\n" + "".join(bc + "\n" for _, bc, _ in rows) + "quit\n")
+    bc_file.write_text("scale=20\np=4*a(1)\n" + "".join(bc + "\n" for _, bc, _ in rows) + "quit\n")
     return keys_file, bc_file
 
 
@@ -176,13 +196,17 @@ def hyperfine(commands, runs, warmup, export, shell=True):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--lines", type=int, default=100_000)
+    parser.add_argument("--functions", action="store_true", help="race on function keys (default 20,000 lines)")
+    parser.add_argument("--lines", type=int)
     parser.add_argument("--seed", type=int, default=10)
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each file (default 5)")
     args = parser.parse_args()
 
+    if args.lines is None:
+        args.lines = 20_000 if args.functions else 100_000
+
     folder = Path(tempfile.mkdtemp(prefix="velmora-keys-bc-"))
-    rows = generate(args.lines, args.seed)
+    rows = generate(args.lines, args.seed, args.functions)
     keys_file, bc_file = write_files(rows, folder)
     agree, differ = compare(rows, keys_file, bc_file)
     print(f"keys_vs_bc: {args.lines} calculations (seed {args.seed}); the answers agree on "
@@ -204,7 +228,10 @@ def main():
     print(f"| start-up for one line, median ms | {start_ours * 1000:.2f} | {start_theirs * 1000:.2f} | "
           f"{start_ours / start_theirs:.2f} |")
     print("\nTargets:")
-    print(f"- the file at least as fast as bc: {'met' if ours <= theirs else 'NOT met'}")
+    if args.functions:
+        print(f"- the file at most half bc's time: {'met' if ours <= theirs / 2 else 'NOT met'}")
+    else:
+        print(f"- the file at least as fast as bc: {'met' if ours <= theirs else 'NOT met'}")
     print(f"- one line starts no slower than bc: {'met' if start_ours <= start_theirs else 'NOT met'}")
     for path in folder.iterdir():
         path.unlink()

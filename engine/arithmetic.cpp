@@ -3,7 +3,6 @@
 #include "fixedpoint/fixed_add.h"
 #include "fixedpoint/fixed_multiply.h"
 #include "floatfn/float_text.h"
-#include "floatfn/x87.h"
 
 namespace velmora {
 
@@ -19,25 +18,22 @@ FixedResult fixedOperation(PendingOp op, const FixedNumber& first, const FixedNu
     return {second, FixedStatus::Ok};
 }
 
-std::optional<long double> floatOperation(PendingOp op, long double first, long double second)
+std::optional<Float80> floatOperation(PendingOp op, Float80 first, Float80 second)
 {
-    x87::resetUnit(first, second);
-    long double result = second;
+    constexpr Rounding nearest = Rounding::ToNearest;
     switch (op) {
-    case PendingOp::Add: result = first + second; break;
-    case PendingOp::Subtract: result = first - second; break;
-    case PendingOp::Multiply: result = first * second; break;
+    case PendingOp::Add: return add(first, second, nearest);
+    case PendingOp::Subtract: return subtract(first, second, nearest);
+    case PendingOp::Multiply: return multiply(first, second, nearest);
     case PendingOp::Divide:
-        if (second == 0.0L) return std::nullopt;
-        result = first / second;
-        break;
-    case PendingOp::None: break;
+        if (second.isZero()) return std::nullopt;
+        return divide(first, second, nearest);
+    case PendingOp::None: return second;
     }
-    x87::pin(result);
-    return result;
+    return second;
 }
 
-bool cannotShow(long double value, unsigned base)
+bool cannotShow(Float80 value, unsigned base)
 {
     return floatToRawText(value, base).outOfRange;
 }

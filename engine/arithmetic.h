@@ -13,12 +13,12 @@ namespace velmora {
 // first op second, exact, in `base`. PendingOp::None is not an operation and gives `second` unchanged.
 FixedResult fixedOperation(PendingOp op, const FixedNumber& first, const FixedNumber& second, unsigned base);
 
-// first op second on the 80-bit registers, rounded to nearest (the unit is reset first). Returns nothing for
-// a division by zero. PendingOp::None gives `second` unchanged.
-std::optional<long double> floatOperation(PendingOp op, long double first, long double second);
+// first op second on 80-bit floats, rounded to nearest. Returns nothing for a division by zero.
+// PendingOp::None gives `second` unchanged.
+std::optional<Float80> floatOperation(PendingOp op, Float80 first, Float80 second);
 
 // True when the float texts cannot show `value` (an infinity, a NaN, a magnitude of 2^63 or more, or too
 // long an integer part with a fraction): such an intermediate is an error at once.
-bool cannotShow(long double value, unsigned base);
+bool cannotShow(Float80 value, unsigned base);
 
 }  // namespace velmora

@@ -62,7 +62,7 @@ void convertDisplayBase(CalculatorState& state)
     if (errorShown) {
         // The error text has no value; the switch starts again from zero.
         state.workNumber = FixedNumber{};
-        state.floatX = 0.0L;
+        state.floatX = Float80{};
     }
     // Right after an operator key, HYP, x^N or a memory key the empty display waits for the second number, and
     // a lone minus sign waits for its digits: the next digit must start a number, not extend a shown one.

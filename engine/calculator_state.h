@@ -5,6 +5,7 @@
 
 #include "engine/ui_port.h"
 #include "fixedpoint/fixed_number.h"
+#include "floatfn/float80.h"
 
 #include <cstdint>
 #include <string>
@@ -34,9 +35,9 @@ struct CalculatorState {
     bool pointEntered = false;
 
     // Number registers: the current value, the first operand, the memory, scratch
-    long double floatX = 0.0L;
-    long double floatY = 0.0L;
-    long double floatMemory = 0.0L;
+    Float80 floatX;
+    Float80 floatY;
+    Float80 floatMemory;
     FixedNumber workNumber;
     FixedNumber operandNumber;
     FixedNumber memoryNumber;

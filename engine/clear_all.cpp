@@ -24,8 +24,8 @@ void clearAll(CalculatorState& state)
 
     state.workNumber = FixedNumber{};
     state.operandHeld = false;
-    state.floatX = 0.0L;
-    state.floatY = 0.0L;
+    state.floatX = Float80{};
+    state.floatY = Float80{};
 }
 
 }  // namespace velmora

@@ -36,7 +36,7 @@ void renewFloatTexts(CalculatorState& state)
 void convertEntry(CalculatorState& state)
 {
     parseDisplayedNumber(state, state.displayText);
-    if (std::optional<long double> value = textToFloat(state.displayText, state.numberBase)) state.floatX = *value;
+    if (std::optional<Float80> value = textToFloat(state.displayText, state.numberBase)) state.floatX = *value;
     renewFloatTexts(state);
     renewNumberParts(state);
 }

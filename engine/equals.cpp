@@ -8,9 +8,8 @@
 #include "fixedpoint/format_fixed.h"
 #include "fixedpoint/parse_fixed.h"
 #include "fixedpoint/power_of_base.h"
-#include "floatfn/exponential_kernels.h"
 #include "floatfn/float_text.h"
-#include "floatfn/x87.h"
+#include "floatfn/float_functions.h"
 
 namespace velmora {
 namespace {
@@ -28,29 +27,33 @@ FixedNumber wholePart(FixedNumber number)
     return number;
 }
 
-bool isOdd(long double whole)
+bool isWhole(Float80 value)
 {
-    long double half = whole / 2;
-    return x87::roundToInteger(half) != half;
+    return roundToInteger(value, Rounding::ToNearest) == value;
 }
 
-// powerBase ^ exponent on the float registers, as one y × log2 x step and a power of two. A negative base
-// takes a whole exponent only, and its result is negative for an odd one; zero to a negative power is a
-// division by zero. Returns nothing for an error.
-std::optional<long double> floatPower(long double powerBase, long double exponent)
+bool isOdd(Float80 whole)
 {
-    x87::resetUnit(powerBase, exponent);
-    if (powerBase == 0.0L) {
-        if (exponent < 0.0L) return std::nullopt;
-        return exponent == 0.0L ? 1.0L : 0.0L;
+    return !isWhole(divide(whole, Float80::fromInteger(2), Rounding::ToNearest));
+}
+
+// powerBase ^ exponent in floats: |powerBase| ^ exponent rounded once. A negative base takes a whole
+// exponent only, and its result is negative for an odd one; zero to a negative power is a division by zero.
+// Returns nothing for an error.
+std::optional<Float80> floatPower(Float80 powerBase, Float80 exponent)
+{
+    const Float80 zero;
+    if (powerBase == zero) {
+        if (exponent < zero) return std::nullopt;
+        return exponent == zero ? Float80::fromInteger(1) : zero;
     }
     bool negate = false;
-    if (powerBase < 0.0L) {
-        if (x87::roundToInteger(exponent) != exponent) return std::nullopt;
+    if (powerBase < zero) {
+        if (!isWhole(exponent)) return std::nullopt;
         negate = isOdd(exponent);
         powerBase = -powerBase;
     }
-    long double result = powerOfTwo(x87::timesLog2(exponent, powerBase));
+    const Float80 result = power(powerBase, exponent);
     return negate ? -result : result;
 }
 
@@ -68,16 +71,15 @@ void showExact(CalculatorState& state, const FixedResult& result)
 
 void evaluateFloatEquals(CalculatorState& state)
 {
-    std::optional<long double> result = state.floatY;
+    std::optional<Float80> result = state.floatY;
     if (state.pendingOp != PendingOp::None) {
         result = floatOperation(state.pendingOp, state.floatY, state.floatX);
     } else if (state.powerPending) {
         result = floatPower(state.floatY, state.floatX);
     } else if (state.hypPending) {
-        x87::resetUnit();
-        long double y = state.floatY * state.floatY;
-        long double x = state.floatX * state.floatX;
-        result = x87::squareRoot(x + y);
+        const Float80 y = multiply(state.floatY, state.floatY, Rounding::ToNearest);
+        const Float80 x = multiply(state.floatX, state.floatX, Rounding::ToNearest);
+        result = squareRoot(add(x, y, Rounding::ToNearest), Rounding::ToNearest);
     }
     if (!result) {
         showError(state);
@@ -121,17 +123,14 @@ void pressPercent(CalculatorState& state)
         state.operandNumber = FixedNumber{};
         state.operandIntegerText = "0";
         state.operandFractionText.clear();
-        state.floatY = 0.0L;
+        state.floatY = Float80{};
     }
 
     std::string shown;
     if (state.floatMode) {
-        long double product = state.floatY;
-        long double scale = static_cast<long double>(state.numberBase * state.numberBase);
-        x87::resetUnit(product, scale);
-        product = ofNothing ? 0.0L : product * state.floatX;
-        long double percentage = product / scale;
-        x87::pin(percentage);
+        const Float80 scale = Float80::fromUnsigned(state.numberBase * state.numberBase);
+        const Float80 product = ofNothing ? Float80{} : multiply(state.floatY, state.floatX, Rounding::ToNearest);
+        const Float80 percentage = divide(product, scale, Rounding::ToNearest);
         if (cannotShow(product, state.numberBase)) {
             showError(state);
             return;

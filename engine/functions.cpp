@@ -7,7 +7,7 @@
 #include "fixedpoint/format_fixed.h"
 #include "floatfn/exponential_kernels.h"
 #include "floatfn/float_text.h"
-#include "floatfn/x87.h"
+#include "floatfn/float_functions.h"
 
 #include <algorithm>
 
@@ -23,10 +23,9 @@ bool displayIsEmpty(const CalculatorState& state)
 }
 
 // The display's number as a float, read anew; an empty display keeps the float the calculator holds.
-long double readDisplayedFloat(CalculatorState& state)
+Float80 readDisplayedFloat(CalculatorState& state)
 {
-    x87::resetUnit();
-    if (std::optional<long double> value = textToFloat(state.ui.display, state.numberBase)) state.floatX = *value;
+    if (std::optional<Float80> value = textToFloat(state.ui.display, state.numberBase)) state.floatX = *value;
     return state.floatX;
 }
 
@@ -42,15 +41,14 @@ void showExactResult(CalculatorState& state, const FixedResult& result)
 
 void pressPi(CalculatorState& state)
 {
-    x87::resetUnit();
-    state.floatX = x87::pi();
+    state.floatX = pi();
     // Base 10 shows the familiar 18 decimals; the other bases show pi written in their own digits, so that
     // the exact form read from the display is pi in every base.
     std::string shown =
         state.numberBase == 10 ? std::string(piText) : floatToText(state.floatX, state.numberBase, false).displayText;
-    long double pi = state.floatX;
+    const Float80 shownPi = state.floatX;
     showEntry(state, std::move(shown));
-    state.floatX = pi;
+    state.floatX = shownPi;
     renewFloatTexts(state);
 }
 
@@ -78,8 +76,8 @@ void square(CalculatorState& state)
         showExactResult(state, fixedMultiply(state.workNumber, state.workNumber, state.numberBase));
         return;
     }
-    long double x = readDisplayedFloat(state);
-    showFloatResult(state, x * x);
+    const Float80 x = readDisplayedFloat(state);
+    showFloatResult(state, multiply(x, x, Rounding::ToNearest));
 }
 
 void reciprocal(CalculatorState& state)
@@ -90,7 +88,7 @@ void reciprocal(CalculatorState& state)
     state.operandNumber = FixedNumber{1, 0, 1, 0, 0, false};
     state.operandIntegerText = "1";
     state.operandFractionText.clear();
-    state.floatY = 1.0L;
+    state.floatY = Float80::fromInteger(1);
     state.pendingOp = PendingOp::Divide;
     state.reciprocalPending = true;
     finishCalculation(state);
@@ -99,84 +97,61 @@ void reciprocal(CalculatorState& state)
 void squareRoot(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    showFloatResult(state, x87::squareRoot(readDisplayedFloat(state)));
+    showFloatResult(state, squareRoot(readDisplayedFloat(state), Rounding::ToNearest));
 }
 
 void commonLogarithm(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    long double x = readDisplayedFloat(state);
-    long double log2 = x87::timesLog2(1.0L, x);
-    showFloatResult(state, log2 / x87::log2Ten());
+    showFloatResult(state, velmora::commonLogarithm(readDisplayedFloat(state)));
 }
 
 void power(CalculatorState& state, CommandId command)
 {
     // e^x needs a number; 2^x and 10^x take the float the calculator holds (2^x right after C shows 1).
     if (command == CommandId::EToX && displayIsEmpty(state)) return;
-    long double y = readDisplayedFloat(state);
-    long double result = command == CommandId::TwoToX   ? powerOfTwo(y)
-                         : command == CommandId::TenToX ? powerOfTen(y)
-                                                        : powerOfE(y);
+    const Float80 y = readDisplayedFloat(state);
+    const Float80 result = command == CommandId::TwoToX   ? powerOfTwo(y)
+                           : command == CommandId::TenToX ? powerOfTen(y)
+                                                          : powerOfE(y);
     showFloatResult(state, result);
 }
 
-long double directTrigonometric(CommandId command, long double a)
+Float80 directTrigonometric(CommandId command, Float80 angle, AngleUnit unit)
 {
     switch (command) {
-    case CommandId::Sin: return x87::sine(a);
-    case CommandId::Cos: return x87::cosine(a);
-    case CommandId::Tan: return x87::partialTangent(a);
-    case CommandId::Csc: return 1.0L / x87::sine(a);
-    case CommandId::Sec: return 1.0L / x87::cosine(a);
-    case CommandId::Cot: {
-        x87::SineCosine both = x87::sineCosine(a);
-        return both.cosine / both.sine;
-    }
-    default: return a;
+    case CommandId::Sin: return sine(angle, unit);
+    case CommandId::Cos: return cosine(angle, unit);
+    case CommandId::Tan: return tangent(angle, unit);
+    case CommandId::Csc: return cosecant(angle, unit);
+    case CommandId::Sec: return secant(angle, unit);
+    case CommandId::Cot: return cotangent(angle, unit);
+    default: return angle;
     }
 }
 
-// The inverse functions through the two-argument arctangent. Arcsine, arccosine, arccosecant and arcsecant
-// work on x², so their formula gives the angle of |x|; the sign of a negative argument is then put back so
-// that each gives its principal value: arcsine and arccosecant are odd, arccosine and arcsecant are
-// mirrored about a right angle.
-long double inverseTrigonometric(CommandId command, long double x)
+Float80 inverseTrigonometric(CommandId command, Float80 x, AngleUnit unit)
 {
-    const long double s = x * x;
-    long double r = 0.0L;
     switch (command) {
-    case CommandId::Sin: r = x87::arcTangent(x87::squareRoot(s / (1.0L - s)), 1.0L); break;
-    case CommandId::Cos: r = x87::arcTangent(x87::squareRoot((1.0L - s) / s), 1.0L); break;
-    case CommandId::Tan: return x87::arcTangent(x, 1.0L);
-    case CommandId::Csc: r = x87::arcTangent(x87::squareRoot(1.0L / (s - 1.0L)), 1.0L); break;
-    case CommandId::Sec: r = x87::arcTangent(x87::squareRoot(s - 1.0L), 1.0L); break;
-    case CommandId::Cot: return x87::arcTangent(1.0L, x);
+    case CommandId::Sin: return arcSine(x, unit);
+    case CommandId::Cos: return arcCosine(x, unit);
+    case CommandId::Tan: return arcTangent(x, unit);
+    case CommandId::Csc: return arcCosecant(x, unit);
+    case CommandId::Sec: return arcSecant(x, unit);
+    case CommandId::Cot: return arcCotangent(x, unit);
     default: return x;
     }
-    if (x < 0.0L) {
-        bool odd = command == CommandId::Sin || command == CommandId::Csc;
-        r = odd ? -r : x87::pi() - r;
-    }
-    return r;
 }
 
 void trigonometric(CalculatorState& state, CommandId command)
 {
     // The angle is the float the calculator holds; the display is not read again.
-    x87::resetUnit();
-    const long double halfTurn = 180.0L;
-    const long double pi = x87::pi();
-    long double r = 0.0L;
-    if (!state.arcMode) {
-        long double a = state.floatX;
-        if (state.angleMode == AngleMode::Degrees) a *= pi / halfTurn;
-        r = directTrigonometric(command, a);
-    } else {
-        r = inverseTrigonometric(command, state.floatX);
-        if (state.angleMode == AngleMode::Degrees) r *= halfTurn / pi;
-    }
-    showFloatResult(state, r);
+    const AngleUnit unit = state.angleMode == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    const Float80 result = state.arcMode ? inverseTrigonometric(command, state.floatX, unit)
+                                         : directTrigonometric(command, state.floatX, unit);
+    // An exact zero shows as 0: the sign that the exact functions give a zero (tan 180° is -0, as is the
+    // arcsine of -0) means nothing to the user.
+    showFloatResult(state, result.isZero() ? Float80{} : result);
 }
 
 }  // namespace

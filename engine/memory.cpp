@@ -32,7 +32,7 @@ void changeMemory(CalculatorState& state, PendingOp op)
         showError(state);
         return;
     }
-    state.floatMemory = floatOperation(op, state.floatMemory, state.floatX).value_or(0.0L);
+    state.floatMemory = floatOperation(op, state.floatMemory, state.floatX).value_or(Float80{});
     state.memoryNumber = sum.number;
     state.ui.memoryIndicator = "M";
     static_cast<void>(evaluatePending(state));
@@ -43,7 +43,7 @@ void changeMemory(CalculatorState& state, PendingOp op)
 void memoryClear(CalculatorState& state)
 {
     state.memoryInUse = false;
-    state.floatMemory = 0.0L;
+    state.floatMemory = Float80{};
     state.memoryNumber = FixedNumber{};
     state.ui.memoryIndicator = blankText;
 }

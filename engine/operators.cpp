@@ -42,7 +42,7 @@ Evaluation evaluateFloat(CalculatorState& state, bool typedSince)
         if (typedSince) state.floatY = state.floatX;
         return Evaluation::Done;
     }
-    std::optional<long double> result = floatOperation(state.pendingOp, state.floatY, state.floatX);
+    std::optional<Float80> result = floatOperation(state.pendingOp, state.floatY, state.floatX);
     if (!result || cannotShow(*result, state.numberBase)) {
         showError(state);
         return Evaluation::Failed;
@@ -86,7 +86,7 @@ void holdExactOperand(CalculatorState& state, const FixedNumber& number)
     state.operandNumber = number;
     state.operandIntegerText = text.integerText();
     state.operandFractionText = text.fractionText();
-    state.floatY = textToFloat(text.text, state.numberBase).value_or(0.0L);
+    state.floatY = textToFloat(text.text, state.numberBase).value_or(Float80{});
 }
 
 Evaluation evaluatePending(CalculatorState& state)

@@ -40,11 +40,11 @@ void showResult(CalculatorState& state)
     if (shown.starts_with('*')) shown = {};
     parseDisplayedNumber(state, shown);
     renewNumberParts(state);
-    state.floatY = 0.0L;
-    state.floatX = textToFloat(shown, state.numberBase).value_or(0.0L);
+    state.floatY = Float80{};
+    state.floatX = textToFloat(shown, state.numberBase).value_or(Float80{});
 }
 
-void showFloatResult(CalculatorState& state, long double value)
+void showFloatResult(CalculatorState& state, Float80 value)
 {
     state.displayText = floatToText(value, state.numberBase, state.reciprocalPending).displayText;
     showResult(state);

@@ -22,7 +22,7 @@ void showEntry(CalculatorState& state, std::string text);
 
 // Shows a float result as the display writes it (tidied, the nineteenth digit raised while a reciprocal is
 // under way, the out-of-range text when it cannot be shown), then as showResult.
-void showFloatResult(CalculatorState& state, long double value);
+void showFloatResult(CalculatorState& state, Float80 value);
 
 // Shows the out-of-range text as the result of a failed operation: both number forms become zero and
 // nothing stays pending. Every key is then ignored until the display is cleared.

@@ -44,7 +44,7 @@ void clearEntry(CalculatorState& state)
     state.displayText.clear();
     showDisplay(state, state.displayText);
     state.workNumber = FixedNumber{};
-    state.floatX = 0.0L;
+    state.floatX = Float80{};
     state.integerText = "0";
     state.fractionText.clear();
     state.pointEntered = false;

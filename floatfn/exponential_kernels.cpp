@@ -1,31 +1,33 @@
 #include "floatfn/exponential_kernels.h"
 
-#include "floatfn/x87.h"
+#include "floatfn/mpfr_bridge.h"
 
 namespace velmora {
+namespace {
 
-long double powerOfTwo(long double y)
+Float80 nearestPower(int (*power)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Float80 y)
 {
-    x87::loadControlWord(x87::truncateControlWord, y);
-    // The unit's 2^f - 1 takes only -1 <= f <= 1, so the integer part goes to the exponent by scaling.
-    const long double whole = x87::roundToInteger(y);
-    const long double fraction = y - whole;
-    const long double power = x87::twoToPowerMinusOne(fraction) + 1.0L;
-    long double result = x87::scale(1.0L, whole) * power;
-    x87::loadControlWord(x87::resetControlWord, result);
-    return result;
+    const mpfr::Value exponent(y);
+    mpfr::Value result;
+    const int inexact = power(result, exponent, MPFR_RNDN);
+    return mpfr::finishIn80Bits(result, inexact, MPFR_RNDN);
 }
 
-long double powerOfTen(long double y)
+}  // namespace
+
+Float80 powerOfTwo(Float80 y)
 {
-    long double exponent = y * x87::log2Ten();
-    return powerOfTwo(exponent);
+    return nearestPower(mpfr_exp2, y);
 }
 
-long double powerOfE(long double y)
+Float80 powerOfTen(Float80 y)
 {
-    long double exponent = y * x87::log2E();
-    return powerOfTwo(exponent);
+    return nearestPower(mpfr_exp10, y);
+}
+
+Float80 powerOfE(Float80 y)
+{
+    return nearestPower(mpfr_exp, y);
 }
 
 }  // namespace velmora

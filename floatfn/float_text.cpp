@@ -1,12 +1,11 @@
 #include "floatfn/float_text.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "fixedpoint/tidy_fraction.h"
-#include "floatfn/x87.h"
+#include "floatfn/mpfr_bridge.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +21,7 @@ constexpr std::size_t maxIntegerCharacters = 64;
 constexpr std::size_t maxIntegerCharactersWithFraction = 18;
 // A fraction below the smallest single-precision value counts as none: the digits are only developed when
 // the fraction survives a store to single precision, cut toward zero.
-constexpr long double smallestFraction = 0x1p-149L;
+constexpr Float80 smallestFraction = Float80::fromBits(Float80::exponentBias - 149, Float80::integerBit);
 
 // The value of one character of an entry. Digits and letters of either case give their digit values; the
 // point and the minus sign give their own codes, and any other character its code less that of '0', in
@@ -72,42 +71,55 @@ void raiseLastDigit(std::string& text, unsigned base)
 
 }  // namespace
 
-std::optional<long double> textToFloat(std::string_view text, unsigned base)
+std::optional<Float80> textToFloat(std::string_view text, unsigned base)
 {
     if (text.empty()) return std::nullopt;
     const bool negative = text.front() == '-';
     if (negative) text.remove_prefix(1);
 
-    long double radix = base;
-    x87::resetUnit(radix);
+    const Float80 radix = Float80::fromUnsigned(base);
     const std::size_t point = text.find('.');
-    long double whole = 0.0L;
-    for (const char character : text.substr(0, point)) whole = whole * radix + digitValue(character);
+    const std::string_view integerDigits = text.substr(0, point);
+    // Every step is exact while the whole part fits 64 bits, so it is counted in an integer until then and
+    // only the digits after that are rounded, one multiplication and one addition each.
+    std::uint64_t exactWhole = 0;
+    std::size_t digit = 0;
+    for (; digit < integerDigits.size(); ++digit) {
+        const unsigned value = digitValue(integerDigits[digit]);
+        if (exactWhole > (std::numeric_limits<std::uint64_t>::max() - value) / base) break;
+        exactWhole = exactWhole * base + value;
+    }
+    Float80 whole = Float80::fromUnsigned(exactWhole);
+    for (; digit < integerDigits.size(); ++digit) {
+        whole = multiply(whole, radix, Rounding::ToNearest);
+        whole = add(whole, Float80::fromUnsigned(digitValue(integerDigits[digit])), Rounding::ToNearest);
+    }
     // The fraction digits accumulate from the last one, so each is divided by the base as often as its
     // place says and the small digits are not lost against the large ones.
-    long double fraction = 0.0L;
+    Float80 fraction;
     if (point != std::string_view::npos) {
         const std::string_view digits = text.substr(point + 1);
-        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
-            fraction = (fraction + digitValue(*digit)) / radix;
+        for (auto character = digits.rbegin(); character != digits.rend(); ++character) {
+            fraction = add(fraction, Float80::fromUnsigned(digitValue(*character)), Rounding::ToNearest);
+            fraction = divide(fraction, radix, Rounding::ToNearest);
+        }
     }
-    const long double value = whole + fraction;
+    const Float80 value = add(whole, fraction, Rounding::ToNearest);
     return negative ? -value : value;
 }
 
-unsigned nextFractionDigit(long double scaled, unsigned base)
+unsigned nextFractionDigit(Float80 scaled, unsigned base)
 {
-    const auto scaledTwice = static_cast<std::uint32_t>(x87::toInt32(scaled * base));
-    return scaledTwice / base;
+    const Float80 scaledTwice = multiply(scaled, Float80::fromUnsigned(base), Rounding::TowardZero);
+    return static_cast<std::uint32_t>(toInt32(scaledTwice, Rounding::TowardZero)) / base;
 }
 
-FloatText floatToRawText(long double value, unsigned base)
+FloatText floatToRawText(Float80 value, unsigned base)
 {
-    x87::loadControlWord(x87::truncateControlWord, value);
-    const bool negative = std::signbit(value);
-    const long double magnitude = negative ? -value : value;
-    // The unit answers "integer indefinite" for a NaN, an infinity and every magnitude of 2^63 or more.
-    const std::int64_t whole = x87::toInt64(magnitude);
+    const bool negative = value.signBitSet();
+    const Float80 magnitude = value.magnitude();
+    // "Integer indefinite" answers a NaN, an infinity and every magnitude of 2^63 or more.
+    const std::int64_t whole = toInt64(magnitude, Rounding::TowardZero);
     if (whole == std::numeric_limits<std::int64_t>::min()) return outOfRangeResult();
 
     std::array<char, maxIntegerCharacters + 1 + floatFractionDigits> buffer;
@@ -116,7 +128,7 @@ FloatText floatToRawText(long double value, unsigned base)
     if (negative) *--begin = '-';
     const auto integerCharacters = static_cast<std::size_t>(point - begin);
 
-    long double fraction = magnitude - x87::fromInt64(whole);
+    Float80 fraction = subtract(magnitude, Float80::fromInteger(whole), Rounding::TowardZero);
     if (!(fraction >= smallestFraction)) {
         FloatText text;
         text.displayText.assign(begin, integerCharacters);
@@ -127,11 +139,15 @@ FloatText floatToRawText(long double value, unsigned base)
 
     char* end = point;
     *end++ = '.';
-    const long double radix = base;
+    // The digit steps on the one MPFR number, as the float operations would do them one by one: the
+    // fraction times the base cut to 64 bits, its whole part (what nextFractionDigit finds), and the exact
+    // remainder. The fraction stays between 2^-149 and the base, far inside the normal numbers, so every step
+    // is an 80-bit operation as it stands.
+    mpfr::Value remaining(fraction);
     for (std::size_t count = 0; count < floatFractionDigits; ++count) {
-        fraction *= radix;
-        const unsigned digit = nextFractionDigit(fraction, base);
-        fraction -= digit;
+        mpfr_mul_ui(remaining, remaining, base, MPFR_RNDZ);
+        const auto digit = static_cast<unsigned>(mpfr_get_ui(remaining, MPFR_RNDZ));
+        mpfr_sub_ui(remaining, remaining, digit, MPFR_RNDZ);
         // 0 <= fraction < 1 holds here, so the digit is below the base; the test only guards the table.
         *end++ = digit < base ? digitCharacters[digit] : '0';
     }
@@ -142,7 +158,7 @@ FloatText floatToRawText(long double value, unsigned base)
     return text;
 }
 
-FloatText floatToText(long double value, unsigned base, bool reciprocalPending)
+FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending)
 {
     FloatText text = floatToRawText(value, base);
     if (text.outOfRange || text.floatFractionText.empty()) return text;

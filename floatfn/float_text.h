@@ -1,14 +1,16 @@
 // Conversions between the display's text and the 80-bit float form of a number, in base 2, 8, 10 or 16.
 // textToFloat reads a typed or shown number; floatToText writes a float as the display shows it: the whole
 // integer part and at most 19 fraction digits cut toward zero, then tidied. Both are pure functions of
-// their arguments apart from the control word they leave loaded; storing the results into the calculator's
-// registers (floatX, displayText and the float texts) is the caller's business.
+// their arguments; storing the results into the calculator's registers (floatX, displayText and the float
+// texts) is the caller's business.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "floatfn/float80.h"
 
 namespace velmora {
 
@@ -21,9 +23,8 @@ inline constexpr std::string_view outOfRangeText = "** The output is out of rang
 // at most one point; other characters are not checked and give meaningless (but harmless) values. The
 // integer digits accumulate from the left and the fraction digits from the right, each step rounded to
 // nearest with a 64-bit significand, so 0.75 is ((5 / 10) + 7) / 10. A lone "-" is -0. An empty text has
-// no value: the caller keeps the float it had, and the unit is not touched. Otherwise the unit is reset
-// first and left with resetControlWord loaded.
-std::optional<long double> textToFloat(std::string_view text, unsigned base);
+// no value: the caller keeps the float it had.
+std::optional<Float80> textToFloat(std::string_view text, unsigned base);
 
 // A float written out for the display.
 struct FloatText {
@@ -39,16 +40,16 @@ struct FloatText {
 // is raised to the next digit of the base (the cut made ...333 of 1/3), never past the base's top digit;
 // then the fraction is tidied by the float rules. A NaN, an infinity, a magnitude of 2^63 or more, or an
 // integer part of more than 18 characters with a fraction is out of range; an integral value below 2^63 is
-// shown whatever its length. Loads truncateControlWord and leaves it loaded.
-FloatText floatToText(long double value, unsigned base, bool reciprocalPending);
+// shown whatever its length. Every step rounds toward zero.
+FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending);
 
 // floatToText before the reciprocal's raise and tidying: a fraction always has its 19 digits as cut.
-// Same control word and out-of-range rules.
-FloatText floatToRawText(long double value, unsigned base);
+// Same out-of-range rules.
+FloatText floatToRawText(Float80 value, unsigned base);
 
 // The whole part of `scaled`, which is the remaining fraction times the base (0 <= scaled < base), found as
-// the processor finds it: scaled × base cut to a 32-bit integer, divided by the base. Expects
-// truncateControlWord loaded (under round to nearest a digit could come out one too large) and leaves it.
-unsigned nextFractionDigit(long double scaled, unsigned base);
+// the x87 unit finds it: scaled × base cut toward zero to a 32-bit integer, divided by the base. (Rounded to
+// nearest instead, a digit could come out one too large.)
+unsigned nextFractionDigit(Float80 scaled, unsigned base);
 
 }  // namespace velmora

@@ -4,7 +4,10 @@
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace velmora::fuzz {
@@ -68,7 +71,8 @@ struct Observable {
     FixedNumber workNumber;
     FixedNumber operandNumber;
     FixedNumber memoryNumber;
-    unsigned char floats[3][sizeof(long double)] = {};
+    // The floats bit for bit: a NaN or the sign of a zero must repeat too.
+    std::array<std::pair<std::uint16_t, std::uint64_t>, 3> floatBits;
 
     explicit Observable(const CalculatorState& state)
         : display(state.ui.display),
@@ -85,9 +89,8 @@ struct Observable {
           operandNumber(state.operandNumber),
           memoryNumber(state.memoryNumber)
     {
-        // Only the ten bytes of the 80-bit value are compared: the padding after them is undefined.
-        const long double values[3] = {state.floatX, state.floatY, state.floatMemory};
-        for (int i = 0; i < 3; ++i) std::memcpy(floats[i], &values[i], 10);
+        const Float80 values[3] = {state.floatX, state.floatY, state.floatMemory};
+        for (int i = 0; i < 3; ++i) floatBits[i] = {values[i].signAndExponent(), values[i].significand()};
     }
 
     bool operator==(const Observable&) const = default;

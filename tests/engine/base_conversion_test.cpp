@@ -85,16 +85,16 @@ TEST(BaseSwitch, LeavesTheFloatFormsAndThePendingOperationAlone)
         SCOPED_TRACE(mode);
         CalculatorState state;
         run(state, std::string(mode) + "0.05 ms 0.1 + 0.3");
-        const long double floatX = state.floatX;
-        const long double floatY = state.floatY;
-        const long double floatMemory = state.floatMemory;
+        const Float80 floatX = state.floatX;
+        const Float80 floatY = state.floatY;
+        const Float80 floatMemory = state.floatMemory;
 
         switchBase(state, NumberBase::Hexadecimal);
         switchBase(state, NumberBase::Binary);
         // Compared bit for bit: the switch must not even round them.
-        EXPECT_EQ(std::memcmp(&state.floatX, &floatX, 10), 0);
-        EXPECT_EQ(std::memcmp(&state.floatY, &floatY, 10), 0);
-        EXPECT_EQ(std::memcmp(&state.floatMemory, &floatMemory, 10), 0);
+        EXPECT_TRUE(sameBits(state.floatX, floatX));
+        EXPECT_TRUE(sameBits(state.floatY, floatY));
+        EXPECT_TRUE(sameBits(state.floatMemory, floatMemory));
         EXPECT_EQ(state.pendingOp, PendingOp::Add);
         EXPECT_TRUE(state.operandHeld);
         EXPECT_EQ(state.ui.memoryIndicator, "M");

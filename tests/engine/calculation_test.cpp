@@ -3,6 +3,7 @@
 
 #include "cli/key_script.h"
 #include "engine/calculator_state.h"
+#include "engine_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace velmora {
 namespace {
+
+using testing::floatOf;
 
 CalculatorState afterKeys(const char* keys)
 {
@@ -30,17 +33,17 @@ TEST(EntryConversion, EveryFormFollowsTheTypedText)
     struct Row {
         const char* keys;
         FixedNumber work;
-        long double floatX;
+        Float80 floatX;
         const char* integerText;
         const char* fractionText;
         bool pointEntered;
     } rows[] = {
-        {"2.25", fixed(2, 25, 1, 2), 2.25L, "2", "25", true},
-        {"paste:007", fixed(7, 0, 3, 0), 7.0L, "7", "", false},  // typed, the lone zeros would give way
-        {".", fixed(0, 0, 0, 0), 0.0L, "0", "", true},
-        {"1.050", fixed(1, 50, 1, 3, 1), 1.05L, "1", "050", true},
-        {"hex F.8", fixed(15, 8, 1, 1), 15.5L, "F", "8", true},
-        {"paste:-12.5", FixedNumber{12, 5, 2, 1, 0, true}, -12.5L, "-12", "5", true},
+        {"2.25", fixed(2, 25, 1, 2), floatOf("2.25"), "2", "25", true},
+        {"paste:007", fixed(7, 0, 3, 0), floatOf("7.0"), "7", "", false},  // typed, the lone zeros would give way
+        {".", fixed(0, 0, 0, 0), floatOf("0.0"), "0", "", true},
+        {"1.050", fixed(1, 50, 1, 3, 1), floatOf("1.05"), "1", "050", true},
+        {"hex F.8", fixed(15, 8, 1, 1), floatOf("15.5"), "F", "8", true},
+        {"paste:-12.5", FixedNumber{12, 5, 2, 1, 0, true}, floatOf("-12.5"), "-12", "5", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);
@@ -64,11 +67,11 @@ TEST(EntryConversion, BackSpaceKeepsTheFloatOfAnEmptiedEntry)
 {
     CalculatorState state = afterKeys("7 back");
     EXPECT_EQ(state.ui.display, "");
-    EXPECT_EQ(state.floatX, 7.0L);
+    EXPECT_EQ(state.floatX, floatOf("7.0"));
     EXPECT_EQ(state.workNumber, FixedNumber{});
 
     state = afterKeys("7 5 back");
-    EXPECT_EQ(state.floatX, 7.0L);
+    EXPECT_EQ(state.floatX, floatOf("7.0"));
     EXPECT_EQ(state.integerText, "7");
 }
 
@@ -80,7 +83,7 @@ TEST(EntryConversion, FloatTextsDescribeTheEntry)
 
     // A number the float texts cannot show keeps its value for the next operation.
     state = afterKeys("float 9999999999999999999");
-    EXPECT_EQ(state.floatX, 9999999999999999999.0L);
+    EXPECT_EQ(state.floatX, floatOf("9999999999999999999.0"));
     EXPECT_EQ(state.floatIntegerText, "");
 }
 
@@ -109,8 +112,8 @@ TEST(Operators, ChainHoldsTheRunningResultInBothFormsAndKeepsTheEntry)
         CalculatorState state = afterKeys(keys);
         EXPECT_TRUE(state.operandHeld);
         EXPECT_EQ(state.pendingOp, PendingOp::Add);
-        EXPECT_EQ(state.floatY, 5.0L);
-        EXPECT_EQ(state.floatX, 3.0L);
+        EXPECT_EQ(state.floatY, floatOf("5.0"));
+        EXPECT_EQ(state.floatX, floatOf("3.0"));
         EXPECT_EQ(state.workNumber.integerPart, 3u);
         EXPECT_EQ(state.ui.display, "");
     }
@@ -129,8 +132,8 @@ TEST(Operators, AnErrorLeavesNothingPendingAndBothFormsZero)
         EXPECT_EQ(state.pendingOp, PendingOp::None);
         EXPECT_FALSE(state.operandHeld || state.hypPending || state.powerPending);
         EXPECT_EQ(state.workNumber, FixedNumber{});
-        EXPECT_EQ(state.floatX, 0.0L);
-        EXPECT_EQ(state.floatY, 0.0L);
+        EXPECT_EQ(state.floatX, floatOf("0.0"));
+        EXPECT_EQ(state.floatY, floatOf("0.0"));
     }
 }
 
@@ -140,7 +143,7 @@ TEST(Percent, LeavesTheWaitingOperationAndCountsAsEntered)
         SCOPED_TRACE(keys);
         CalculatorState state = afterKeys(keys);
         EXPECT_EQ(state.pendingOp, PendingOp::Add);
-        EXPECT_EQ(state.floatX, 20.0L);
+        EXPECT_EQ(state.floatX, floatOf("20.0"));
         EXPECT_EQ(state.integerText, "20");
     }
     CalculatorState state = afterKeys("3 + 10 % .");
@@ -150,19 +153,19 @@ TEST(Percent, LeavesTheWaitingOperationAndCountsAsEntered)
 TEST(Memory, RecallKeepsTheRunningFloatResultAndStoresBothForms)
 {
     CalculatorState state = afterKeys("float 4 ms clear 2 + 3 x mr");
-    EXPECT_EQ(state.floatY, 5.0L);
-    EXPECT_EQ(state.floatX, 4.0L);
+    EXPECT_EQ(state.floatY, floatOf("5.0"));
+    EXPECT_EQ(state.floatX, floatOf("4.0"));
     EXPECT_EQ(state.ui.display, "4");
 
     state = afterKeys("1.5 ms");
     EXPECT_TRUE(state.memoryInUse);
-    EXPECT_EQ(state.floatMemory, 1.5L);
+    EXPECT_EQ(state.floatMemory, floatOf("1.5"));
     EXPECT_EQ(state.memoryNumber, fixed(1, 5, 1, 1));
     EXPECT_EQ(state.ui.memoryIndicator, "M");
 
     state = afterKeys("1.5 ms mc");
     EXPECT_FALSE(state.memoryInUse);
-    EXPECT_EQ(state.floatMemory, 0.0L);
+    EXPECT_EQ(state.floatMemory, floatOf("0.0"));
     EXPECT_EQ(state.memoryNumber, FixedNumber{});
     EXPECT_EQ(state.ui.memoryIndicator, std::string(50, ' '));
 }

@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+using testing::floatOf;
+
 TEST(CalculatorStart, IsEmptyDecimalDegreesAndExact)
 {
     CalculatorState state;
@@ -19,7 +21,7 @@ TEST(CalculatorStart, IsEmptyDecimalDegreesAndExact)
     EXPECT_FALSE(state.ui.radChecked || state.ui.floatChecked || state.ui.arcChecked);
     EXPECT_FALSE(state.floatMode || state.arcMode || state.operandHeld || state.memoryInUse);
     EXPECT_EQ(state.pendingOp, PendingOp::None);
-    EXPECT_EQ(state.floatMemory, 0.0L);
+    EXPECT_EQ(state.floatMemory, floatOf("0.0"));
     EXPECT_EQ(state.memoryNumber, FixedNumber{});
 }
 
@@ -39,9 +41,9 @@ CalculatorState busyCalculator()
     state.powerPending = true;
     state.reciprocalPending = true;
     state.pointEntered = true;
-    state.floatX = 12.5L;
-    state.floatY = 3.0L;
-    state.floatMemory = 7.0L;
+    state.floatX = floatOf("12.5");
+    state.floatY = floatOf("3.0");
+    state.floatMemory = floatOf("7.0");
     state.workNumber.integerPart = 12;
     state.operandNumber.integerPart = 3;
     state.memoryNumber.integerPart = 7;
@@ -74,8 +76,8 @@ TEST(ClearAll, EmptiesTheEntryAndDropsThePendingCalculation)
     EXPECT_FALSE(state.operandHeld || state.hypPending || state.powerPending || state.reciprocalPending
                  || state.pointEntered);
     EXPECT_EQ(state.workNumber, FixedNumber{});
-    EXPECT_EQ(state.floatX, 0.0L);
-    EXPECT_EQ(state.floatY, 0.0L);
+    EXPECT_EQ(state.floatX, floatOf("0.0"));
+    EXPECT_EQ(state.floatY, floatOf("0.0"));
 }
 
 TEST(ClearAll, KeepsMemoryModesAndTheHeldOperand)

@@ -4,6 +4,7 @@
 #include "engine/calculator_state.h"
 #include "engine/command_id.h"
 #include "engine/command_proc.h"
+#include "floatfn/float_text.h"
 
 #include <string_view>
 
@@ -22,6 +23,12 @@ inline void typeKeys(CalculatorState& state, std::string_view keys)
             commandProc(state, digitCommand(static_cast<unsigned>(c - 'A' + 10)));
         }
     }
+}
+
+// The 80-bit value of a decimal text, as typing it would give.
+inline Float80 floatOf(std::string_view text)
+{
+    return textToFloat(text, 10).value();
 }
 
 inline int countEvents(const CalculatorState& state, UiEvent::Kind kind)

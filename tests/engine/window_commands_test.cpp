@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+using testing::floatOf;
+
 using testing::typeKeys;
 
 TEST(ClearEntry, ForgetsTheEntrysValueButKeepsThePendingCalculation)
@@ -16,7 +18,7 @@ TEST(ClearEntry, ForgetsTheEntrysValueButKeepsThePendingCalculation)
     state.pendingOp = PendingOp::Add;
     state.operandHeld = true;
     state.operandNumber.integerPart = 2;
-    state.floatX = 1.5L;
+    state.floatX = floatOf("1.5");
     state.workNumber.integerPart = 1;
     state.workNumber.fractionPart = 5;
     state.memoryInUse = true;
@@ -26,7 +28,7 @@ TEST(ClearEntry, ForgetsTheEntrysValueButKeepsThePendingCalculation)
 
     EXPECT_EQ(state.ui.display, "");
     EXPECT_EQ(state.workNumber, FixedNumber{});
-    EXPECT_EQ(state.floatX, 0.0L);
+    EXPECT_EQ(state.floatX, floatOf("0.0"));
     EXPECT_EQ(state.integerText, "0");
     EXPECT_EQ(state.fractionText, "");
     EXPECT_TRUE(state.ui.focusRequested);
@@ -101,7 +103,7 @@ TEST(FloatBox, TogglesTheModeAndClearsTheEntryButNotTheMemory)
     state.operandHeld = true;
     state.memoryInUse = true;
     state.ui.memoryIndicator = "M";
-    state.floatMemory = 9.0L;
+    state.floatMemory = floatOf("9.0");
 
     clickFloatBox(state);
     EXPECT_TRUE(state.floatMode);
@@ -110,7 +112,7 @@ TEST(FloatBox, TogglesTheModeAndClearsTheEntryButNotTheMemory)
     EXPECT_EQ(state.pendingOp, PendingOp::None);
     EXPECT_FALSE(state.operandHeld);
     EXPECT_EQ(state.ui.memoryIndicator, "M");
-    EXPECT_EQ(state.floatMemory, 9.0L);
+    EXPECT_EQ(state.floatMemory, floatOf("9.0"));
 
     clickFloatBox(state);
     EXPECT_FALSE(state.floatMode);

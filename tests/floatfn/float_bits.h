@@ -1,10 +1,12 @@
-// The bit pattern of an 80-bit float, for tests that compare what the processor produced exactly.
+// Writing and comparing 80-bit values in tests: the bit pattern of a Float80, and exact values built from an
+// integer and a power of two, so that a test states its values without any float type of the compiler.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <iomanip>
 #include <ostream>
+
+#include "floatfn/float80.h"
 
 namespace velmora::test {
 
@@ -15,22 +17,17 @@ struct FloatBits {
     friend bool operator==(const FloatBits&, const FloatBits&) = default;
 };
 
-inline FloatBits bitsOf(long double value)
+inline FloatBits bitsOf(Float80 value)
 {
-    FloatBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof bits.significand,
-                sizeof bits.signAndExponent);
-    return bits;
+    return {value.signAndExponent(), value.significand()};
 }
 
-inline long double fromBits(FloatBits bits)
+// integer × 2^power, exactly. The result must be zero or a normal number.
+constexpr Float80 exactly(std::uint64_t integer, int power = 0)
 {
-    long double value = 0.0L;
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof bits.significand, &bits.signAndExponent,
-                sizeof bits.signAndExponent);
-    return value;
+    const Float80 whole = Float80::fromUnsigned(integer);
+    if (whole.isZero()) return whole;
+    return Float80::fromBits(static_cast<std::uint16_t>(whole.signAndExponent() + power), whole.significand());
 }
 
 inline void PrintTo(const FloatBits& bits, std::ostream* out)

@@ -6,26 +6,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <limits>
 #include <string>
 
-#include "floatfn/x87.h"
 #include "tests/floatfn/float_bits.h"
 
 namespace velmora {
 namespace {
 
 using test::bitsOf;
+using test::exactly;
 using test::FloatBits;
 
-long double read(std::string_view text, unsigned base = 10)
+Float80 read(std::string_view text, unsigned base = 10)
 {
     return textToFloat(text, base).value();
 }
 
-std::string rawText(long double value, unsigned base)
+std::string rawText(Float80 value, unsigned base)
 {
     return floatToRawText(value, base).displayText;
 }
@@ -56,7 +53,7 @@ TEST(TextToFloat, ReadsEveryBase)
         {"FF.8", 16, {0x4006, 0xFF80000000000000}},  // 255.5
         {"ff.8", 16, {0x4006, 0xFF80000000000000}},
         {"7FFFFFFFFFFFFFFF", 16, {0x403D, 0xFFFFFFFFFFFFFFFE}},
-        {"17.4", 8, {0x4002, 0xF800000000000000}},  // 15.5
+        {"17.4", 8, {0x4002, 0xF800000000000000}},   // 15.5
         {"101.1", 2, {0x4001, 0xB000000000000000}},  // 5.5
         {".5", 10, {0x3FFE, 0x8000000000000000}},
         {"5.", 10, {0x4001, 0xA000000000000000}},
@@ -70,37 +67,15 @@ TEST(TextToFloat, ReadsEveryBase)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.text << " in base " << row.base);
-        const std::optional<long double> value = textToFloat(row.text, row.base);
+        const std::optional<Float80> value = textToFloat(row.text, row.base);
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(bitsOf(*value), row.expected);
     }
 }
 
-TEST(TextToFloat, EmptyTextHasNoValueAndLeavesTheUnitAlone)
+TEST(TextToFloat, EmptyTextHasNoValue)
 {
-    x87::loadControlWord(x87::truncateControlWord);
     EXPECT_FALSE(textToFloat("", 10).has_value());
-    EXPECT_EQ(x87::storedControlWord(), x87::truncateControlWord);
-}
-
-// The digits that the last floatToText left cut toward zero must not leak into the next entry.
-TEST(TextToFloat, ResetsTheUnitBeforeReading)
-{
-    struct Row {
-        const char* text;
-        FloatBits expected;
-    };
-    const Row rows[] = {
-        {"0.1", {0x3FFB, 0xCCCCCCCCCCCCCCCD}},  // cut toward zero it would end in C
-        {"-", {0x8000, 0x0000000000000000}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        x87::loadControlWord(x87::truncateControlWord);
-        const long double value = read(row.text);
-        EXPECT_EQ(x87::storedControlWord(), x87::resetControlWord);
-        EXPECT_EQ(bitsOf(value), row.expected);
-    }
 }
 
 // ----- floatToText -------------------------------------------------------------------------------------
@@ -108,7 +83,7 @@ TEST(TextToFloat, ResetsTheUnitBeforeReading)
 TEST(FloatToText, FractionDigitsAreCutTowardZero)
 {
     struct Row {
-        long double value;
+        Float80 value;
         unsigned base;
         const char* digits;
     };
@@ -128,16 +103,16 @@ TEST(FloatToText, FractionDigitsAreCutTowardZero)
         {read("1.00000001"), 10, "1.0000000100000000000"},
         {read("-0.5"), 10, "-0.5000000000000000000"},
         {read("-0.5"), 16, "-0.8000000000000000000"},
-        {1.0L + 0x1p-63L, 10, "1.0000000000000000001"},
-        {1.0L + 0x1p-63L, 16, "1.0000000000000002000"},
+        {exactly(0x8000000000000001, -63), 10, "1.0000000000000000001"},
+        {exactly(0x8000000000000001, -63), 16, "1.0000000000000002000"},
         // The smallest fraction that survives a store to single precision has its digits, all zeros here;
         // half of it counts as no fraction.
-        {0x1p-149L, 10, "0.0000000000000000000"},
-        {0x1p-150L, 10, "0"},
+        {exactly(1, -149), 10, "0.0000000000000000000"},
+        {exactly(1, -150), 10, "0"},
         // 18 integer characters may stand before a fraction.
-        {131072.5L, 2, "100000000000000000.1000000000000000000"},
-        {0x1p51L + 0.5L, 8, "100000000000000000.4000000000000000000"},
-        {123456789012345678.5L, 10, "123456789012345678.5000000000000000000"},
+        {exactly(262145, -1), 2, "100000000000000000.1000000000000000000"},
+        {exactly((std::uint64_t{1} << 52) + 1, -1), 8, "100000000000000000.4000000000000000000"},
+        {exactly(246913578024691357, -1), 10, "123456789012345678.5000000000000000000"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.digits << " in base " << row.base);
@@ -152,7 +127,7 @@ TEST(FloatToText, FractionDigitsAreCutTowardZero)
 TEST(FloatToText, TidiesTheCutDigits)
 {
     struct Row {
-        long double value;
+        Float80 value;
         unsigned base;
         const char* shown;
     };
@@ -163,15 +138,15 @@ TEST(FloatToText, TidiesTheCutDigits)
         {read("2.675"), 10, "2.675"},
         {read("123.456"), 10, "123.456"},
         {read("-0.5"), 16, "-0.8"},
-        {1.0L + 0x1p-63L, 10, "1"},
+        {exactly(0x8000000000000001, -63), 10, "1"},
         {read("1.00000001"), 10, "1.00000001"},
         // Nine zeros open the fraction: it is no fraction at all.
         {read("0.000000001"), 10, "0"},
-        {-0x1p-149L, 10, "0"},
+        {-exactly(1, -149), 10, "0"},
         // In base 16 the digits of 0.1 repeat 9 without a run of F: they stay.
         {read("0.1"), 16, "0.1999999999999999A"},
         {read("123.456"), 16, "7B.74BC6A7EF9DB23"},
-        {131072.5L, 2, "100000000000000000.1"},
+        {exactly(262145, -1), 2, "100000000000000000.1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.shown << " in base " << row.base);
@@ -182,19 +157,19 @@ TEST(FloatToText, TidiesTheCutDigits)
 TEST(FloatToText, IntegralValuesInEveryBase)
 {
     struct Row {
-        long double value;
+        Float80 value;
         const char* texts[4];  // in bases 2, 8, 10, 16
     };
     const Row rows[] = {
-        {255.0L, {"11111111", "377", "255", "FF"}},
-        {-12.0L, {"-1100", "-14", "-12", "-C"}},
-        {0.0L, {"0", "0", "0", "0"}},
-        {-0.0L, {"-0", "-0", "-0", "-0"}},
-        {5000000000000000000.0L,
+        {exactly(255), {"11111111", "377", "255", "FF"}},
+        {-exactly(12), {"-1100", "-14", "-12", "-C"}},
+        {Float80{}, {"0", "0", "0", "0"}},
+        {-Float80{}, {"-0", "-0", "-0", "-0"}},
+        {exactly(5000000000000000000),
          {"100010101100011100100011000001001000100111101000000000000000000", "425434430110475000000",
           "5000000000000000000", "4563918244F40000"}},
         // The longest integer part: a sign and 63 binary digits.
-        {-9223372036854775807.0L,
+        {-exactly(9223372036854775807),
          {"-111111111111111111111111111111111111111111111111111111111111111", "-777777777777777777777",
           "-9223372036854775807", "-7FFFFFFFFFFFFFFF"}},
     };
@@ -213,36 +188,33 @@ TEST(FloatToText, IntegralValuesInEveryBase)
 TEST(FloatToText, ValuesThatCannotBeShown)
 {
     ASSERT_EQ(outOfRangeText.size(), 44u);
-    const long double inf = std::numeric_limits<long double>::infinity();
-    x87::resetUnit();
-    const long double invalid = x87::squareRoot(-1.0L);  // the unit's NaN, with its sign bit set
     struct Row {
         const char* name;
-        long double value;
+        Float80 value;
         unsigned base;  // 0: every base
     };
     const Row rows[] = {
-        {"NaN", std::numeric_limits<long double>::quiet_NaN(), 0},
-        {"the NaN of an invalid operation", invalid, 0},
-        {"infinity", inf, 0},
-        {"-infinity", -inf, 0},
-        {"2^63", 0x1p63L, 0},
-        {"-2^63", -0x1p63L, 0},
-        {"1e30", 1e30L, 0},
-        {"the largest value", LDBL_MAX, 0},
+        {"NaN", Float80::fromBits(0x7FFF, 0xC000000000000000), 0},
+        {"the NaN of an invalid operation", Float80::invalid(), 0},
+        {"infinity", Float80::infinity(false), 0},
+        {"-infinity", Float80::infinity(true), 0},
+        {"2^63", exactly(1, 63), 0},
+        {"-2^63", -exactly(1, 63), 0},
+        {"2^100", exactly(1, 100), 0},
+        {"the largest value", Float80::fromBits(0x7FFE, ~std::uint64_t{0}), 0},
         // More than 18 integer characters before a fraction; the sign counts.
-        {"262144.5", 262144.5L, 2},
-        {"-131072.5", -131072.5L, 2},
-        {"2^54 + 0.5", 0x1p54L + 0.5L, 8},
-        {"-123456789012345678.5", -123456789012345678.5L, 10},
-        {"1234567890123456789.5", 1234567890123456789.5L, 10},
+        {"262144.5", exactly(524289, -1), 2},
+        {"-131072.5", -exactly(262145, -1), 2},
+        {"2^54 + 0.5", exactly((std::uint64_t{1} << 55) + 1, -1), 8},
+        {"-123456789012345678.5", -exactly(246913578024691357, -1), 10},
+        {"1234567890123456789.5", exactly(2469135780246913579, -1), 10},
     };
     for (const Row& row : rows) {
         for (const unsigned base : everyBase) {
             if (row.base != 0 && row.base != base) continue;
             for (const bool reciprocalPending : {false, true}) {
-                SCOPED_TRACE(testing::Message() << row.name << " in base " << base
-                                                << (reciprocalPending ? " with a reciprocal" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << row.name << " in base " << base << (reciprocalPending ? " with a reciprocal" : ""));
                 const FloatText text = floatToText(row.value, base, reciprocalPending);
                 EXPECT_EQ(text.displayText, outOfRangeText);
                 EXPECT_EQ(text.floatIntegerText, "");
@@ -257,11 +229,10 @@ TEST(FloatToText, ValuesThatCannotBeShown)
 // the base; the top digit of the base stays. Tidying only drops the zero that ends one of the cut texts.
 TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
 {
-    x87::resetUnit();
-    const long double third = 1.0L / read("3");
-    const long double twoThirds = 2.0L / read("3");
+    const Float80 third = divide(exactly(1), read("3"), Rounding::ToNearest);
+    const Float80 twoThirds = divide(exactly(2), read("3"), Rounding::ToNearest);
     struct Row {
-        long double value;
+        Float80 value;
         unsigned base;
         const char* cut;
         const char* shown;  // without a reciprocal: the cut digits, tidied
@@ -274,10 +245,14 @@ TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
         {third, 2, "0.0101010101010101010", "0.010101010101010101", "0.0101010101010101011"},
         {twoThirds, 2, "0.1010101010101010101", "0.1010101010101010101", "0.1010101010101010101"},
         {third, 8, "0.2525252525252525252", "0.2525252525252525252", "0.2525252525252525253"},
-        {01234567123456712347 * 0x1p-57L, 8, "0.1234567123456712347", "0.1234567123456712347", "0.1234567123456712347"},
-        {0x123456789ABCDEF9p-76L, 16, "0.000123456789ABCDEF9", "0.000123456789ABCDEF9", "0.000123456789ABCDEFA"},
-        {0x123456789ABCDEFEp-76L, 16, "0.000123456789ABCDEFE", "0.000123456789ABCDEFE", "0.000123456789ABCDEFF"},
-        {0x123456789ABCDEFFp-76L, 16, "0.000123456789ABCDEFF", "0.000123456789ABCDEFF", "0.000123456789ABCDEFF"},
+        {exactly(01234567123456712347, -57), 8, "0.1234567123456712347", "0.1234567123456712347",
+         "0.1234567123456712347"},
+        {exactly(0x123456789ABCDEF9, -76), 16, "0.000123456789ABCDEF9", "0.000123456789ABCDEF9",
+         "0.000123456789ABCDEFA"},
+        {exactly(0x123456789ABCDEFE, -76), 16, "0.000123456789ABCDEFE", "0.000123456789ABCDEFE",
+         "0.000123456789ABCDEFF"},
+        {exactly(0x123456789ABCDEFF, -76), 16, "0.000123456789ABCDEFF", "0.000123456789ABCDEFF",
+         "0.000123456789ABCDEFF"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.cut << " in base " << row.base);
@@ -287,44 +262,26 @@ TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
     }
 }
 
-TEST(FloatToText, LeavesTheDigitsCutTowardZero)
-{
-    const long double seventenths = read("0.7");
-    for (const long double value : {seventenths, 0x1p63L}) {
-        SCOPED_TRACE(testing::Message() << value);
-        x87::resetUnit();
-        floatToText(value, 10, false);
-        EXPECT_EQ(x87::storedControlWord(), x87::truncateControlWord);
-    }
-    // Called under round to nearest the digits are still cut: rounded to nearest they would be 0.7000...
-    x87::resetUnit();
-    EXPECT_EQ(rawText(seventenths, 10), "0.6999999999999999999");
-}
-
 TEST(NextFractionDigit, WholePartOfTheScaledFraction)
 {
     struct Row {
-        long double scaled;
+        Float80 scaled;
         unsigned base;
-        std::uint16_t controlWord;
         unsigned digit;
     };
     const Row rows[] = {
-        {0.0L, 10, x87::truncateControlWord, 0},
-        {2.96875L, 10, x87::truncateControlWord, 2},
-        {10.0L - 0x1p-60L, 10, x87::truncateControlWord, 9},  // the largest value below 10
-        {15.9375L, 16, x87::truncateControlWord, 15},
-        {7.875L, 8, x87::truncateControlWord, 7},
-        {1.5L, 2, x87::truncateControlWord, 1},
-        // Why it needs the cut: rounded to nearest, 29.6875 becomes 30.
-        {2.96875L, 10, x87::resetControlWord, 3},
+        {Float80{}, 10, 0},
+        // 29.6875 rounded to nearest would be 30: the whole part must come from the cut.
+        {exactly(95, -5), 10, 2},                   // 2.96875
+        {exactly(0x9FFFFFFFFFFFFFFF, -60), 10, 9},  // the largest value below 10
+        {exactly(255, -4), 16, 15},                 // 15.9375
+        {exactly(63, -3), 8, 7},                    // 7.875
+        {exactly(3, -1), 2, 1},                     // 1.5
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.scaled << " in base " << row.base);
-        x87::loadControlWord(row.controlWord);
         EXPECT_EQ(nextFractionDigit(row.scaled, row.base), row.digit);
     }
-    x87::resetUnit();
 }
 
 }  // namespace
