@@ -2,7 +2,7 @@
 # Cross-builds the engine, velmora-keys and the tests without a window for 64-bit Arm (the arm64 preset) and
 # runs the tests under qemu's user-mode emulator. Then it runs every line of the golden key files
 # (tests/cli/golden/*.txt) through the arm64 velmora-keys and through this machine's release build of it
-# (build/release, which scripts/test.sh has built by then; it is built here when missing) and requires the
+# (build/release, which scripts/test.sh has built by then; it is brought up to date here) and requires the
 # same output, display and all, line for line. Prints a diff of the lines that differ and exits non-zero on
 # any failure. scripts/install-deps.sh installs the cross compiler, the arm64 libraries and qemu.
 set -euo pipefail
@@ -22,12 +22,11 @@ failed=0
 ctest --preset arm64 -j "$jobs" || { echo "test-arm64: FAILED: tests failed on arm64 (above)"; failed=1; }
 tested=$SECONDS
 
+# This machine's velmora-keys is the reference. scripts/test.sh has built it; run alone, this script builds it
+# (ninja finds nothing to do when it is up to date).
 native=build/release/cli/velmora-keys
-if [ ! -x "$native" ]; then
-    echo "test-arm64: building this machine's velmora-keys in build/release"
-    cmake --preset release >/dev/null
-    cmake --build --preset release --parallel "$jobs" --target velmora-keys
-fi
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$jobs" --target velmora-keys >/dev/null
 arm64=build/arm64/cli/velmora-keys
 
 # Each golden line "KEYS => "DISPLAY"" gives its keys; --json shows the display with the memory and operator
