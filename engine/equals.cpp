@@ -128,7 +128,7 @@ void pressPercent(CalculatorState& state)
 
     std::string shown;
     if (state.floatMode) {
-        const Float80 scale = Float80::fromUnsigned(state.numberBase * state.numberBase);
+        const Float80 scale = Float80::fromUnsigned(std::uint64_t{state.numberBase} * state.numberBase);
         const Float80 product = ofNothing ? Float80{} : multiply(state.floatY, state.floatX, Rounding::ToNearest);
         const Float80 percentage = divide(product, scale, Rounding::ToNearest);
         if (cannotShow(product, state.numberBase)) {

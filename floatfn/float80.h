@@ -76,12 +76,12 @@ public:
         if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
         if (a.signBitSet() != b.signBitSet())
             return a.signBitSet() ? std::partial_ordering::less : std::partial_ordering::greater;
-        // The exponent and then the significand order the magnitudes, subnormals and infinities included.
-        const std::partial_ordering magnitudes =
-            std::pair{a.biasedExponent(), a.significand_} <=> std::pair{b.biasedExponent(), b.significand_};
-        return a.signBitSet() ? 0 <=> magnitudes : magnitudes;
+        // The exponent and then the significand order the magnitudes, subnormals and infinities included; a
+        // negative number is the smaller the larger its magnitude.
+        const auto magnitudeOf = [](Float80 value) { return std::pair{value.biasedExponent(), value.significand_}; };
+        return a.signBitSet() ? magnitudeOf(b) <=> magnitudeOf(a) : magnitudeOf(a) <=> magnitudeOf(b);
     }
-    friend constexpr bool operator==(Float80 a, Float80 b) { return (a <=> b) == 0; }
+    friend constexpr bool operator==(Float80 a, Float80 b) { return std::is_eq(a <=> b); }
 
 private:
     static constexpr std::uint16_t signBit(bool negative) { return negative ? 0x8000 : 0; }

@@ -146,7 +146,7 @@ FloatText floatToRawText(Float80 value, unsigned base)
     mpfr::Value remaining(fraction);
     for (std::size_t count = 0; count < floatFractionDigits; ++count) {
         mpfr_mul_ui(remaining, remaining, base, MPFR_RNDZ);
-        const auto digit = static_cast<unsigned>(mpfr_get_ui(remaining, MPFR_RNDZ));
+        const unsigned digit = remaining.smallWholePart();
         mpfr_sub_ui(remaining, remaining, digit, MPFR_RNDZ);
         // 0 <= fraction < 1 holds here, so the digit is below the base; the test only guards the table.
         *end++ = digit < base ? digitCharacters[digit] : '0';

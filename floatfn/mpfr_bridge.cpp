@@ -66,6 +66,14 @@ Value::Value(Float80 value)
     mpfr_custom_init_set(&number_, sign * MPFR_REGULAR_KIND, exponent, float80Precision, limbs_);
 }
 
+unsigned Value::smallWholePart() const
+{
+    if (!mpfr_regular_p(&number_) || mpfr_get_exp(&number_) <= 0) return 0;
+    const auto* limbs = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(&number_));
+    // The value is 0.m × 2^e with 1 <= e <= 32: its whole part is the top e bits of m.
+    return static_cast<unsigned>(limbs[limbCount - 1] >> (GMP_NUMB_BITS - mpfr_get_exp(&number_)));
+}
+
 Float80 Value::toFloat80() const
 {
     if (mpfr_nan_p(&number_)) return Float80::invalid();

@@ -33,6 +33,9 @@ public:
     operator mpfr_ptr() { return &number_; }
     operator mpfr_srcptr() const { return &number_; }
 
+    // The whole part of a value from 0 up to 2^32, read off the significand.
+    unsigned smallWholePart() const;
+
     // The value as a Float80. It must be an 80-bit value already: precision 64, in the extended range and
     // subnormalised, as finishIn80Bits leaves it. Every NaN comes out as the NaN of invalid operations.
     Float80 toFloat80() const;

@@ -194,7 +194,7 @@ public:
         case 3: return special(bits >> 6);
         default: exponent = 0x3FFF + static_cast<int>(random_() % 140) - 70; break;  // ordinary
         }
-        if (exponent == 0) significand >>= 1 + random_() % 64;  // a subnormal, or zero
+        if (exponent == 0) significand >>= 1 + random_() % 63;  // a subnormal
         return Float80::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
     }
 

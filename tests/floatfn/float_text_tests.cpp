@@ -1,7 +1,6 @@
 // Text to float and float to text in every base. Bit patterns and digit strings are from an exact-rational
-// model of both conversions (Python fractions, every step rounded to a 64-bit significand as the unit
+// model of both conversions (Python fractions, every step rounded to a 64-bit significand as the x87 unit
 // rounds it), which agreed with this code on 20,000 random values and texts in all four bases.
-// floatToText's tidying is not merged yet, so its cases here are ones the float tidy rules leave alone.
 #include "floatfn/float_text.h"
 
 #include <gtest/gtest.h>
