@@ -12,8 +12,8 @@ using UnaryInUnits = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 constexpr unsigned long degreesPerTurn = 360;
 
 // The first working precision of the functions that MPFR cannot round in one step, and the last: each try
-// doubles it. Ties and exact results are dealt with before, so a few tries are always enough; the limit only
-// bounds the work.
+// doubles it. An exact result gives equal bounds at once and no other result of these functions lies exactly
+// halfway between two 80-bit values, so a few tries are always enough; the limit only bounds the work.
 constexpr mpfr_prec_t firstWorkingPrecision = 128;
 constexpr mpfr_prec_t lastWorkingPrecision = 1 << 14;
 
@@ -64,8 +64,8 @@ Float80 reciprocalInDegrees(UnaryInUnits function, Float80 x)
         return value.toFloat80();
     }
     return roundOnceBetween([&](mpfr_ptr lower, mpfr_ptr upper) {
-        // f(x) lies between its value rounded down and up, away from zero; 1 / v falls as v rises on either
-        // side of zero, so the bounds swap.
+        // f(x) lies between its values rounded down and up, which have its sign since it is not zero here;
+        // 1 / v falls as v rises on either side of zero, so the upper bound of f gives the lower one of 1 / f.
         mpfr::WideValue low(mpfr_get_prec(lower));
         mpfr::WideValue high(mpfr_get_prec(upper));
         function(low, angle, degreesPerTurn, MPFR_RNDD);

@@ -39,8 +39,8 @@ Float80 arcCotangent(Float80 x, AngleUnit unit);
 // log10 x: -∞ for 0 (either sign), the NaN of invalid operations for x < 0.
 Float80 commonLogarithm(Float80 x);
 
-// base ^ exponent for base >= 0, rounded once. The calculator's power key puts its signs and special
-// cases around this (floatfn's caller decides what a negative base means).
+// base ^ exponent for base >= 0, rounded once. The x^N key puts its sign rule and its special cases around
+// it (engine/equals.cpp).
 Float80 power(Float80 base, Float80 exponent);
 
 // π rounded to nearest.
