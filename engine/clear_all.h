@@ -1,5 +1,5 @@
-// Clear-all: the C button's whole effect, and the first step of a paste, a cut and a switch of the
-// Floating Point box. It empties the entry and drops the pending calculation; the memory, the modes and
+// Clear-all: the C button's whole effect, and the first step of a cut, a switch of the Floating Point box
+// and a paste over the error text. It empties the entry and drops the pending calculation; the memory, the modes and
 // the held first operand stay as they were.
 #pragma once
 

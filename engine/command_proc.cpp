@@ -7,6 +7,8 @@
 #include "engine/memory.h"
 #include "engine/operators.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -56,16 +58,15 @@ void upperCasePaste(std::string& text)
     }
 }
 
-// Decides what an entry key appends; returns false when the paste was rejected and nothing is appended.
+// Decides what an entry key appends; returns false when the paste was refused and nothing is appended.
 bool composeEntry(CalculatorState& state, CommandId command)
 {
     if (command == CommandId::PasteCheck) {
         state.formatText.clear();
         upperCasePaste(state.entryText);
         upperCasePaste(state.displayText);
-        if (!isPastableNumber(state.entryText, state.numberBase)) {
-            clearAll(state);
-            warn(state, pasteWarningText);
+        if (std::optional<std::string> refusal = pasteRefusal(state, state.entryText)) {
+            warn(state, *refusal);
             return false;
         }
     } else if (command == CommandId::Point) {
@@ -94,12 +95,16 @@ void appendEntry(CalculatorState& state)
     convertEntry(state);
 }
 
-bool isEntryKey(CommandId command, unsigned base)
+bool isDigitKey(CommandId command)
 {
     unsigned number = commandNumber(command);
+    return number >= commandNumber(CommandId::Digit0) && number <= commandNumber(CommandId::DigitF);
+}
+
+bool isEntryKey(CommandId command, unsigned base)
+{
     if (command == CommandId::Point || command == CommandId::PasteCheck) return true;
-    return number >= commandNumber(CommandId::Digit0) && number <= commandNumber(CommandId::DigitF)
-           && isDigitOfBase(number - commandNumber(CommandId::Digit0), base);
+    return isDigitKey(command) && isDigitOfBase(commandNumber(command) - commandNumber(CommandId::Digit0), base);
 }
 
 void runHandler(CalculatorState& state, CommandId command)
@@ -157,6 +162,34 @@ void runHandler(CalculatorState& state, CommandId command)
 
 }  // namespace
 
+bool isKeyOfCurrentBase(const CalculatorState& state, CommandId command)
+{
+    return !isDigitKey(command) || isEntryKey(command, state.numberBase);
+}
+
+std::size_t typingLimit(const CalculatorState& state)
+{
+    std::size_t limit = state.numberBase == 16 ? 28 : 34;
+    if (state.pendingOp == PendingOp::Divide || state.floatMode) limit = std::min<std::size_t>(limit, 19);
+    if (state.pendingOp == PendingOp::Multiply) limit = std::min<std::size_t>(limit, 16);
+    return limit;
+}
+
+std::string pasteTooLongText(std::size_t limit)
+{
+    return "Your Paste Selection Is Too Long!\r\nThe Entry Holds At Most " + std::to_string(limit) + " Characters.";
+}
+
+std::optional<std::string> pasteRefusal(const CalculatorState& state, std::string_view text)
+{
+    std::string upperCased(text);
+    upperCasePaste(upperCased);
+    // A text that is no number at all is out of range, however long it is.
+    if (!isPastableNumber(upperCased, state.numberBase)) return std::string(pasteWarningText);
+    if (std::size_t limit = typingLimit(state); upperCased.size() > limit) return pasteTooLongText(limit);
+    return std::nullopt;
+}
+
 std::size_t entryLengthLimit(const CalculatorState& state, std::size_t length)
 {
     std::size_t displayLimit = state.numberBase == 16 ? 28 : 34;
@@ -180,6 +213,9 @@ void commandProc(CalculatorState& state, CommandId command, CommandSource source
         if (composeEntry(state, command)) appendEntry(state);
         return;
     }
+    // A digit that the base does not have does nothing; typed, it beeps, since its keypad button is greyed
+    // and the key gives no other sign that it was refused.
+    if (isDigitKey(command) && source == CommandSource::Keyboard) beep(state);
     runHandler(state, command);
 }
 

@@ -13,6 +13,8 @@
 #include "engine/calculator_state.h"
 #include "engine/command_id.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -23,6 +25,22 @@ enum class CommandSource : std::uint8_t {
 };
 
 void commandProc(CalculatorState& state, CommandId command, CommandSource source = CommandSource::Keypad);
+
+// False for a digit key that the current base does not have, true for every other key: the keypad greys
+// the keys for which it is false, and typed they only beep.
+bool isKeyOfCurrentBase(const CalculatorState& state, CommandId command);
+
+// The most characters that typing can leave on the display now: 34, or 28 in base 16; 19 while a division
+// waits for its second number or in Floating Point mode; 16 while a multiplication waits.
+std::size_t typingLimit(const CalculatorState& state);
+
+// The warning of a paste longer than typingLimit(), naming the limit.
+std::string pasteTooLongText(std::size_t limit);
+
+// Why `text` cannot be pasted as the entry, as the warning to show; nothing when it can. A pasted number is
+// digits of the current base (letters of either case), at most one point and one leading minus sign, and
+// no longer than typing allows; a text that is no such number is out of range however long it is.
+std::optional<std::string> pasteRefusal(const CalculatorState& state, std::string_view text);
 
 // The longest display text allowed after an entry key, or 0 when none of the limits is exceeded by a text
 // of `length` characters. Only the first limit that the text exceeds applies.

@@ -59,6 +59,7 @@ std::optional<CommandId> commandForKey(DisplayKey key)
     case DisplayKey::Slash: return CommandId::Divide;
     case DisplayKey::Return:
     case DisplayKey::EqualsKey: return CommandId::Equals;
+    case DisplayKey::PercentSign: return CommandId::Percent;
     default: return std::nullopt;
     }
 }
@@ -67,6 +68,7 @@ std::optional<DisplayKey> keyForCharacter(char32_t character)
 {
     if (character == U'+') return DisplayKey::NumpadAdd;
     if (character == U'*') return DisplayKey::NumpadMultiply;
+    if (character == U'%') return DisplayKey::PercentSign;
     return std::nullopt;
 }
 

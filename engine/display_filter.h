@@ -12,13 +12,15 @@
 
 namespace velmora {
 
-// The identity of a key as the physical keys of a US layout give it, numbered as the historic virtual-key
-// codes so that the table reads as it always has. Shift, Ctrl and Alt do not change a key's identity: the
-// shifted semicolon key is still Semicolon. Keys outside the table that matter to nobody are Other.
+// The identity of a key, numbered as the historic virtual-key codes of a US layout so that the table reads
+// as it always has. A key is named by the character it types: Shift with the 5 key of a US layout types
+// "%" and is no digit key, and a character outside the table, such as "(", is Other. Keys outside the
+// table that matter to nobody are Other.
 enum class DisplayKey : std::uint8_t {
     Other = 0x00,
     Return = 0x0D,  // both Enter keys
     Control = 0x11,
+    PercentSign = 0x25,  // no key of its own: the "%" character, numbered by its code
     Digit0 = 0x30,
     Digit1,
     Digit2,
@@ -64,8 +66,9 @@ enum class DisplaySelection : std::uint8_t { Empty, Present };
 // mapped in every base; the dispatcher refuses the digits that the base does not have.
 std::optional<CommandId> commandForKey(DisplayKey key);
 
-// "+" and "*" typed with any key stand for the keypad's add and multiply keys, so that they are never
-// inserted as text and Shift with the equals key adds rather than equals. Every other character is nothing.
+// "+", "*" and "%" typed with any key stand for the keypad's add and multiply keys and the percent key, so
+// that they act as soon as they are typed and Shift with the equals key adds rather than equals. Every
+// other character is nothing.
 std::optional<DisplayKey> keyForCharacter(char32_t character);
 
 // A key went down while the keyboard acts on the display. Over a selection every key but Ctrl empties

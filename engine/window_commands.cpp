@@ -102,14 +102,16 @@ void switchBase(CalculatorState& state, NumberBase base)
 
 void pasteText(CalculatorState& state, std::string_view text)
 {
-    clearAll(state);
+    // On the error text a paste starts a new calculation, as C would: nothing of the failed one is kept.
+    if (!state.ui.display.empty() && state.ui.display.front() == '*') clearAll(state);
     text = trimBlanks(text);
-    // The dispatcher ignores every command while the display starts with "*", taking it for the error text,
-    // so a pasted "*" would stay on the display unchecked. It is no number of any base: reject it here.
-    if (text.starts_with('*')) {
-        warn(state, pasteWarningText);
+    // A refused paste only warns: the entry, the pending operation and the memory stay as they were.
+    if (std::optional<std::string> refusal = pasteRefusal(state, text)) {
+        warn(state, *refusal);
         return;
     }
+    // Otherwise the text replaces the entry only, as CE and then typing it would.
+    clearEntry(state);
     showDisplay(state, text);
     commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
 }

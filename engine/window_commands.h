@@ -26,8 +26,10 @@ void clickArcBox(CalculatorState& state);
 // display, the held operand and the memory are rewritten in it by value (convertDisplayBase).
 void switchBase(CalculatorState& state, NumberBase base);
 
-// Paste: the calculator is cleared, the display takes the text (white space around it dropped) and the
-// dispatcher checks it against the base, warning and clearing again when it is no number of the base.
+// Paste: the text (white space around it dropped) replaces the entry, as CE and typing it would; the
+// pending operation, the held operand and the memory stay. A text that is no number of the base, or longer
+// than typing allows now (typingLimit), is refused with a warning and changes nothing. On the error text
+// the calculator is cleared first, as by C.
 void pasteText(CalculatorState& state, std::string_view text);
 
 // Cut: the display has already put its selection on the clipboard; the entry is emptied.

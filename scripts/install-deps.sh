@@ -19,6 +19,10 @@ packages=("$@")
     libmpfr-dev
     qt6-base-dev
     fonts-liberation
+    # The window's clipboard test under a real X server (tests/shell/x11_clipboard_test.sh).
+    xvfb
+    xdotool
+    xclip
     # The icon's PNG sizes, the manual pages and the changelog are made at build time.
     librsvg2-bin
     gzip

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in both presets (release, and debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer), cross-builds for 64-bit Arm and runs the tests and the
-# golden key lines there under qemu (scripts/test-arm64.sh), checks the release build's install and Debian
-# package, fuzzes the engine for a minute from the seed corpus, and runs clang-tidy over the sources. Exits
-# non-zero on the first failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer), copies and pastes through the release window under a
+# real X server (Xvfb), cross-builds for 64-bit Arm and runs the tests and the golden key lines there under
+# qemu (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for
+# a minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +17,10 @@ for preset in release debug-asan; do
     cmake --build --preset "$preset" --parallel "$jobs"
     echo "test: running the $preset tests"
     ctest --preset "$preset" -j "$jobs"
+    if [ "$preset" = release ]; then
+        echo "test: copying and pasting through the clipboard of a real X server (Xvfb)"
+        tests/shell/x11_clipboard_test.sh build/release/shell/velmora
+    fi
 done
 # After the release preset: its velmora-keys is the reference for the arm64 one.
 scripts/test-arm64.sh

@@ -2,7 +2,6 @@
 
 #include "shell/resources.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,15 +46,10 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, const QPixmap& p
     link_->setAccessibleName(QStringLiteral("Web address"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setAutoDefault(false);
+    // The default button, so that Enter presses it; Escape closes the box as every dialog's does.
+    ok->setDefault(true);
     ok->setGeometry(146, 89, 75, 23);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void AboutBox::keyPressEvent(QKeyEvent* event)
-{
-    // The dialog's own Enter and Escape handling is left out on purpose (see the class comment).
-    event->ignore();
 }
 
 }  // namespace velmora::shell

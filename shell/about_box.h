@@ -1,6 +1,6 @@
 // The modeless About box: the credit lines, the program's picture, an OK button and the web-address link.
-// Every About command opens one more box; OK and the close box close it, and Enter and Escape do not, so
-// that keys typed while it is active cannot dismiss it by accident. It knows nothing of the calculator.
+// Every About command opens one more box; OK, the close box, Enter and Escape close it. It knows nothing
+// of the calculator.
 #pragma once
 
 #include "shell/hyperlink_label.h"
@@ -20,9 +20,6 @@ public:
     AboutBox(const QString& webAddress, UrlOpener opener, const QPixmap& picture, QWidget* parent);
 
     HyperlinkLabel* link() const { return link_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     HyperlinkLabel* link_;

@@ -1,6 +1,7 @@
 #include "shell/display_edit.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -43,8 +44,13 @@ QMenu* DisplayEdit::createContextMenu()
     menu->addSeparator();
     menu->addAction(tr("Select &All"), this, &QLineEdit::selectAll);
     cut->setEnabled(hasSelectedText());
-    copy->setEnabled(hasSelectedText());
+    copy->setEnabled(canCopy());
     return menu;
+}
+
+bool DisplayEdit::canCopy() const
+{
+    return hasSelectedText() || (!text().isEmpty() && !text().startsWith(QLatin1Char('*')));
 }
 
 bool DisplayEdit::event(QEvent* event)
@@ -56,6 +62,18 @@ bool DisplayEdit::event(QEvent* event)
         return false;
     }
     return QLineEdit::event(event);
+}
+
+void DisplayEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // The line edit selects its whole text when Tab brings the focus; here the next key would then empty the
+    // entry, so the caret only goes to the end.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        deselect();
+        end(false);
+    }
 }
 
 void DisplayEdit::keyPressEvent(QKeyEvent* event)

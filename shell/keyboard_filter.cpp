@@ -10,12 +10,29 @@ DisplayKey offset(DisplayKey first, int steps)
     return static_cast<DisplayKey>(static_cast<int>(first) + steps);
 }
 
-// Alt turns a key into a menu key of the window, never a calculator key; its press and its release are
-// left to the menu bar.
-bool isMenuKey(const QKeyEvent& event)
+// Keys that belong to the window, not to the calculator: they type nothing, and neither act on release
+// nor empty a selection in the display. Alt and what it modifies are the menu bar's; a key with Ctrl is a
+// shortcut or one of the display's editing keys; Tab and Shift+Tab move the focus; Shift, Ctrl and the
+// arrow, Home and End keys move the caret or the selection in the display; Alt, AltGr and Meta alone wait
+// for a key to modify.
+bool isWindowKey(const QKeyEvent& event)
 {
-    const int key = event.key();
-    return (event.modifiers() & Qt::AltModifier) || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta;
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+    }
 }
 
 // A key's press and its release must be matched even when Shift changes the key's symbol in between, so
@@ -44,27 +61,14 @@ DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_F) return offset(DisplayKey::LetterA, qtKey - Qt::Key_A);
     switch (qtKey) {
-    case Qt::Key_ParenRight: return DisplayKey::Digit0;
-    case Qt::Key_Exclam: return DisplayKey::Digit1;
-    case Qt::Key_At: return DisplayKey::Digit2;
-    case Qt::Key_NumberSign: return DisplayKey::Digit3;
-    case Qt::Key_Dollar: return DisplayKey::Digit4;
-    case Qt::Key_Percent: return DisplayKey::Digit5;
-    case Qt::Key_AsciiCircum: return DisplayKey::Digit6;
-    case Qt::Key_Ampersand: return DisplayKey::Digit7;
-    case Qt::Key_Asterisk: return keypad ? DisplayKey::NumpadMultiply : DisplayKey::Digit8;
-    case Qt::Key_ParenLeft: return DisplayKey::Digit9;
+    case Qt::Key_Asterisk: return keypad ? DisplayKey::NumpadMultiply : DisplayKey::Other;
     case Qt::Key_Period: return keypad ? DisplayKey::NumpadDecimal : DisplayKey::Period;
     case Qt::Key_Comma: return keypad ? DisplayKey::NumpadDecimal : DisplayKey::Other;
-    case Qt::Key_Greater: return DisplayKey::Period;
-    case Qt::Key_Plus: return keypad ? DisplayKey::NumpadAdd : DisplayKey::EqualsKey;
+    case Qt::Key_Plus: return keypad ? DisplayKey::NumpadAdd : DisplayKey::Other;
     case Qt::Key_Equal: return DisplayKey::EqualsKey;
     case Qt::Key_Minus: return keypad ? DisplayKey::NumpadSubtract : DisplayKey::MinusKey;
-    case Qt::Key_Underscore: return DisplayKey::MinusKey;
     case Qt::Key_Slash: return keypad ? DisplayKey::NumpadDivide : DisplayKey::Slash;
-    case Qt::Key_Question: return DisplayKey::Slash;
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return DisplayKey::Semicolon;
+    case Qt::Key_Semicolon: return DisplayKey::Semicolon;
     case Qt::Key_Return:
     case Qt::Key_Enter: return DisplayKey::Return;
     case Qt::Key_Control: return DisplayKey::Control;
@@ -75,7 +79,7 @@ DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
 void KeyboardFilter::keyPressed(const QKeyEvent& event, DisplaySelection selection)
 {
     // A held key repeats its press, but like the keypad button it stands for it acts once, on release.
-    if (event.isAutoRepeat() || isMenuKey(event)) return;
+    if (event.isAutoRepeat() || isWindowKey(event)) return;
     const std::uint64_t identity = identityOf(event);
     std::erase_if(held_, [identity](const HeldKey& held) { return held.identity == identity; });
 

@@ -1,7 +1,8 @@
-// The toolkit half of the display's keyboard filter: it names each Qt key event as the key of a US layout
-// that produced it and hands presses and releases to the calculator's filter (engine/display_filter.h).
+// The toolkit half of the display's keyboard filter: it names each Qt key event by the key of the table
+// that it types and hands presses and releases to the calculator's filter (engine/display_filter.h). Keys
+// of the window (Alt and Ctrl combinations, Tab, Shift and the keys that move the caret) are left alone.
 // It remembers which keys it saw go down, so that a release acts only for a press it saw, and a key whose
-// press typed "+" or "*" (and so acted at once) does nothing more on its release. It renders nothing.
+// press typed "+", "*" or "%" (and so acted at once) does nothing more on its release. It renders nothing.
 #pragma once
 
 #include "engine/calculator_state.h"
@@ -15,8 +16,9 @@
 
 namespace velmora::shell {
 
-// The US-layout key that gives `qtKey`: shifted symbols name their unshifted key (")" is the 0 key, ":" the
-// semicolon key), and the keypad modifier tells the keypad's keys from the main keyboard's.
+// The key that `qtKey` stands for, by the character it types: ")" is no 0 key and ":" no semicolon key,
+// whatever key of the layout gives them, and "+", "*" and "%" act through their characters when typed. The
+// keypad modifier tells the keypad's keys from the main keyboard's.
 DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class KeyboardFilter {
@@ -29,7 +31,7 @@ public:
 private:
     struct HeldKey {
         std::uint64_t identity;
-        std::optional<DisplayKey> key;  // empty when the press typed "+" or "*" and has acted already
+        std::optional<DisplayKey> key;  // empty when the press typed "+", "*" or "%" and has acted already
     };
 
     CalculatorState& state_;

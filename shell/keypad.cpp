@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace velmora::shell {
 namespace {
@@ -23,11 +24,12 @@ QPoint buttonPosition(const KeypadKey& key)
 KeypadButton::KeypadButton(const KeypadKey& key, Keypad* keypad)
     : QAbstractButton(keypad),
       keypad_(keypad),
+      command_(key.command),
       text_(toQString(key.face.text)),
       superscript_(toQString(key.face.superscript)),
       style_(key.face.style)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(toQString(key.accessibleName));
     setToolTip(toQString(key.toolTip));
 }
@@ -46,13 +48,24 @@ void KeypadButton::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     // A pressed face moves with the bevel, one pixel down and right.
     const QRect area = isDown() ? rect().translated(1, 1) : rect();
+    // A greyed key keeps its face, faded, so that the keypad keeps its look in every base.
+    if (!isEnabled()) painter.setOpacity(0.35);
     keypad_->facePainter().paint(painter, area, text_, superscript_, style_);
+    if (hasFocus()) {
+        painter.setOpacity(1.0);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent) : QWidget(parent)
 {
     for (const KeypadKey& key : keypadKeys) {
         auto* button = new KeypadButton(key, this);
+        buttons_.push_back(button);
         button->setGeometry(QRect(buttonPosition(key), button->sizeHint()));
         connect(button, &QAbstractButton::clicked, this, [onCommand, command = key.command] { onCommand(command); });
     }
@@ -61,6 +74,19 @@ Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent) : QWid
 QSize Keypad::sizeHint() const
 {
     return {keypadColumns * buttonWidth + groupGap, keypadRows * rowPitch};
+}
+
+KeypadButton* Keypad::button(CommandId command) const
+{
+    for (KeypadButton* candidate : buttons_) {
+        if (candidate->command() == command) return candidate;
+    }
+    return nullptr;
+}
+
+void Keypad::enableKeys(const std::function<bool(CommandId)>& accepted)
+{
+    for (KeypadButton* key : buttons_) key->setEnabled(accepted(key->command()));
 }
 
 const KeyFacePainter& Keypad::facePainter()

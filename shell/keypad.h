@@ -1,7 +1,8 @@
 // The keypad: five rows of nine painted buttons built from the keypadKeys table, with the gap between the
 // function keys and the number pad. A click hands the button's CommandId to the window's callback; the
-// keypad computes nothing and never takes the keyboard focus, as a row of tool buttons would not. The
-// keypad holds the one face painter of its buttons, made when the first button is painted.
+// keypad computes nothing. Its buttons take the keyboard focus by Tab only, never by a click, and Space
+// presses the focused one. The window greys the keys that the calculator would refuse (the digits outside
+// the base). The keypad holds the one face painter of its buttons, made when the first button is painted.
 #pragma once
 
 #include "engine/command_id.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace velmora::shell {
 
@@ -23,12 +25,14 @@ class KeypadButton : public QAbstractButton {
 public:
     KeypadButton(const KeypadKey& key, Keypad* keypad);
     QSize sizeHint() const override;
+    CommandId command() const { return command_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Keypad* keypad_;
+    CommandId command_;
     QString text_;
     QString superscript_;
     FaceStyle style_;
@@ -49,7 +53,12 @@ public:
 
     const KeyFacePainter& facePainter();
 
+    KeypadButton* button(CommandId command) const;
+    // Enables the buttons whose command `accepted` takes and greys the others.
+    void enableKeys(const std::function<bool(CommandId)>& accepted);
+
 private:
+    std::vector<KeypadButton*> buttons_;  // in the order of keypadKeys
     // Made on the first paint, not with the keypad: measuring the fonts loads them, and the window can be
     // shown before that.
     std::optional<KeyFacePainter> facePainter_;

@@ -3,6 +3,7 @@
 #include "engine/command_proc.h"
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
+#include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/resources.h"
 
@@ -112,7 +113,8 @@ MainWindow::MainWindow(QWidget* parent)
       urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The window holds the focus between keys but is no stop of its own for Tab, which shows nothing there.
+    setFocusPolicy(Qt::ClickFocus);
 
     auto* client = new QWidget(this);
     client->setFixedSize(clientSize);
@@ -140,26 +142,29 @@ QString MainWindow::webAddress()
 
 void MainWindow::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-
     // The shortcuts act from every window of the program, the About boxes included, and always on this
-    // window's display.
+    // window's display. The menu shows each item's shortcut beside its name, which is the item's whole text,
+    // so that a screen reader says "Cut" and not the keys.
     auto addShortcut = [this](QAction* action, QKeySequence keys) {
         action->setShortcut(keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
     };
+    QMenuBar* bar = menuBar();
+    QAction* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    addShortcut(close, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    cutAction_ = edit->addAction(QStringLiteral("&Cut\tCtrl+x"), this, &MainWindow::cutCommand);
+    cutAction_ = edit->addAction(QStringLiteral("&Cut"), this, &MainWindow::cutCommand);
     addShortcut(cutAction_, QKeySequence(Qt::CTRL | Qt::Key_X));
-    copyAction_ = edit->addAction(QStringLiteral("&Copy\tCtrl+c"), this, &MainWindow::copyCommand);
+    copyAction_ = edit->addAction(QStringLiteral("&Copy"), this, &MainWindow::copyCommand);
     addShortcut(copyAction_, QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* paste = edit->addAction(QStringLiteral("&Paste\tCtrl+v"), this, &MainWindow::pasteCommand);
+    QAction* paste = edit->addAction(QStringLiteral("&Paste"), this, &MainWindow::pasteCommand);
     addShortcut(paste, QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
-    information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
+    QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
+    addShortcut(info, QKeySequence(Qt::Key_F1));
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
 
     // Backspace is always the Back Space button, never an edit of the display's text.
@@ -226,8 +231,8 @@ void MainWindow::buildControls(QWidget* client)
         baseButtons_[i] = button;
     }
 
-    auto* keypad = new Keypad([this](CommandId command) { runCommand(command); }, client);
-    keypad->setGeometry(4, 94, clientSize.width() - 4, keypadRows * Keypad::rowPitch);
+    keypad_ = new Keypad([this](CommandId command) { runCommand(command); }, client);
+    keypad_->setGeometry(4, 94, clientSize.width() - 4, keypadRows * Keypad::rowPitch);
 
     connect(backSpaceButton, &QPushButton::clicked, this, engineAction(backSpace));
     connect(clearEntryButton, &QPushButton::clicked, this, engineAction(clearEntry));
@@ -236,6 +241,32 @@ void MainWindow::buildControls(QWidget* client)
     connect(arcBox_, &QCheckBox::clicked, this, engineAction(clickArcBox));
     connect(degBox_, &QCheckBox::clicked, this, engineAction(clickDegBox));
     connect(radBox_, &QCheckBox::clicked, this, engineAction(clickRadBox));
+
+    // Tab reaches every button and box in reading order after the display, then the keypad row by row. A
+    // click gives none of them the focus, so that the keys typed next still find no selection to empty.
+    std::vector<QWidget*> tabOrder{display_,        arcBox_,         backSpaceButton,  degBox_,
+                                   radBox_,         floatBox_,       baseButtons_[0],  baseButtons_[1],
+                                   baseButtons_[2], baseButtons_[3], clearEntryButton, clearAllButton};
+    for (const KeypadKey& key : keypadKeys) tabOrder.push_back(keypad_->button(key.command));
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) tabOrder[i]->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+
+    installShortcuts(*this, [&](ShortcutTarget target) -> QAbstractButton* {
+        if (const auto* command = std::get_if<CommandId>(&target)) return keypad_->button(*command);
+        switch (std::get<WindowControl>(target)) {
+        case WindowControl::Clear: return clearAllButton;
+        case WindowControl::ClearEntry: return clearEntryButton;
+        case WindowControl::Degrees: return degBox_;
+        case WindowControl::Radians: return radBox_;
+        case WindowControl::Arc: return arcBox_;
+        case WindowControl::FloatingPoint: return floatBox_;
+        case WindowControl::Decimal: return baseButtons_[0];
+        case WindowControl::Hexadecimal: return baseButtons_[1];
+        case WindowControl::Octal: return baseButtons_[2];
+        case WindowControl::Binary: return baseButtons_[3];
+        }
+        return nullptr;
+    });
 }
 
 std::function<void()> MainWindow::engineAction(void (*action)(CalculatorState&))
@@ -261,7 +292,12 @@ void MainWindow::cutCommand()
 
 void MainWindow::copyCommand()
 {
-    display_->copy();
+    // With nothing selected, Copy takes the whole number on the display.
+    if (display_->hasSelectedText()) {
+        display_->copy();
+    } else if (display_->canCopy()) {
+        QGuiApplication::clipboard()->setText(display_->text());
+    }
 }
 
 void MainWindow::pasteCommand()
@@ -286,9 +322,8 @@ void MainWindow::aboutCommand()
 
 void MainWindow::updateEditActions()
 {
-    const bool selected = display_->hasSelectedText();
-    cutAction_->setEnabled(selected);
-    copyAction_->setEnabled(selected);
+    cutAction_->setEnabled(display_->hasSelectedText());
+    copyAction_->setEnabled(display_->canCopy());
 }
 
 void MainWindow::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
@@ -310,7 +345,9 @@ void MainWindow::render()
             static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
     }
     memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
-    operatorIndicator_->setText(QString::fromStdString(ui.operatorIndicator));
+    // The blank indicator is shown empty, so that a screen reader has nothing to read out after every key.
+    const QString operatorText = QString::fromStdString(ui.operatorIndicator).trimmed();
+    if (operatorIndicator_->text() != operatorText) operatorIndicator_->setText(operatorText);
 
     floatBox_->setChecked(ui.floatChecked);
     arcBox_->setChecked(ui.arcChecked);
@@ -319,11 +356,15 @@ void MainWindow::render()
     for (std::size_t i = 0; i < baseButtons.size(); ++i) {
         if (static_cast<unsigned>(baseButtons[i].base) == state_.numberBase) baseButtons_[i]->setChecked(true);
     }
+    keypad_->enableKeys([this](CommandId command) { return isKeyOfCurrentBase(state_, command); });
     updateEditActions();
 
+    // The calculator takes the focus back from the display, so that the next key finds no selection there;
+    // a button or box that the user reached with Tab keeps it.
     if (ui.focusRequested) {
         ui.focusRequested = false;
-        setFocus(Qt::OtherFocusReason);
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused == display_ || !isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
     }
     // The events are taken before any is carried out: a warning box runs its own event loop.
     std::vector<UiEvent> events;

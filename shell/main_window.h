@@ -25,6 +25,7 @@ class QRadioButton;
 namespace velmora::shell {
 
 class DisplayEdit;
+class Keypad;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -80,6 +81,7 @@ private:
     QCheckBox* degBox_ = nullptr;
     QCheckBox* radBox_ = nullptr;
     std::array<QRadioButton*, 4> baseButtons_{};
+    Keypad* keypad_ = nullptr;
     QAction* cutAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     bool iconPending_ = true;

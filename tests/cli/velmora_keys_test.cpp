@@ -194,9 +194,13 @@ TEST(VelmoraKeysInput, TenMegabyteLinesRunWhole)
     EXPECT_LT(unknown.err.size(), 200u);
     EXPECT_EQ(unknown.status, 2);
 
-    // The display reads the first 34 characters of a paste.
-    KeysRun paste = runKeys("", "paste:" + digits + "\n" + "paste:\"" + blanks + digits + "\"\n");
-    EXPECT_EQ(paste.out, std::string(34, '7') + "\n" + std::string(34, '7') + "\n");
+    // A paste longer than typing allows is refused whole, blanks around it or not.
+    KeysRun paste = runKeys("--json", "paste:" + digits + "\n" + "paste:\"" + blanks + digits + "\"\n");
+    const std::string refused =
+        "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": "
+        "\"Your Paste Selection Is Too Long!\\r\\nThe Entry Holds At Most 34 Characters.\", "
+        "\"base\": 10, \"angle\": \"deg\", \"float\": false, \"arc\": false}\n";
+    EXPECT_EQ(paste.out, refused + refused);
     EXPECT_EQ(paste.status, 0);
 
     KeysRun unterminated = runKeys("", "paste:\"" + digits + "\n");

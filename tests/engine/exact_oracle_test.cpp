@@ -181,14 +181,12 @@ std::string typedText(const std::string& keys, std::size_t limit)
     return text;
 }
 
-// What the display shows after `text` is pasted: its first 34 characters are read, a lone zero gives way to
-// nothing, and the typing limit cuts the rest.
-std::string pastedText(const std::string& text, unsigned base)
+// What the display shows after `text` is pasted over `shown` with nothing pending: a lone zero gives way to
+// nothing, and a text longer than typing allows is refused, leaving the display as it was.
+std::string pastedText(const std::string& text, unsigned base, const std::string& shown)
 {
-    std::string shown = text.substr(0, 34);
-    if (shown == "0") shown.clear();
-    if (shown.size() > typingLimit(Op::None, base)) shown.resize(typingLimit(Op::None, base));
-    return shown;
+    if (text.size() > typingLimit(Op::None, base)) return shown;
+    return text == "0" ? std::string() : text;
 }
 
 class CalculationMaker {
@@ -254,14 +252,20 @@ protected:
         line_.clear();
         base_ = base;
         failed_ = false;
-        if (base != 10) press(baseKeys[base]);
+        // A base switch on a fresh calculator shows 0.
+        std::string shown;
+        if (base != 10) {
+            press(baseKeys[base]);
+            shown = "0";
+        }
 
         // Sometimes a signed number waits in the memory, to be recalled as a second operand.
         std::optional<Exact> memory;
         if (maker.pick(3) == 0) {
             const std::string text = (maker.pick(2) == 0 ? "-" : "") + maker.digitsText();
             press("paste:" + text + " ms clear");
-            memory = readText(pastedText(text, base), base);
+            memory = readText(pastedText(text, base, shown), base);
+            shown.clear();
         }
 
         // The first number is typed, or pasted with either sign.
@@ -270,7 +274,7 @@ protected:
         if (maker.pick(3) == 0) {
             first = (maker.pick(2) == 0 ? "-" : "") + first;
             press("paste:" + first);
-            firstShown = pastedText(first, base);
+            firstShown = pastedText(first, base, shown);
         } else {
             press(first);
             firstShown = typedText(first, typingLimit(Op::None, base));

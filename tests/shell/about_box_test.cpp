@@ -86,7 +86,7 @@ TEST_F(AboutBoxTest, ShowsTitleCreditsPictureAndAddress)
     EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
 }
 
-TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkOrTheCloseBoxClosesIt)
+TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkTheCloseBoxEscapeOrEnterClosesIt)
 {
     AboutBox* first = openAbout();
     AboutBox* second = openAbout();
@@ -95,12 +95,6 @@ TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkOrTheCloseBoxClosesIt)
     EXPECT_NE(first, second);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(second->isVisible());
-
-    // Enter and Escape leave the box open.
-    ASSERT_TRUE(activate(first));
-    QTest::keyClick(first, Qt::Key_Escape);
-    QTest::keyClick(first, Qt::Key_Return);
-    EXPECT_TRUE(first->isVisible());
 
     QPushButton* ok = first->findChild<QPushButton*>();
     ASSERT_NE(ok, nullptr);
@@ -111,6 +105,18 @@ TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkOrTheCloseBoxClosesIt)
     second->close();
     EXPECT_FALSE(second->isVisible());
     EXPECT_TRUE(window->isVisible());
+
+    // The keys go to whatever has the focus in the active box.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        AboutBox* box = openAbout();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(activate(box));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr && box->isAncestorOf(focused) ? focused : box, key);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 TEST_F(AboutBoxTest, EveryBoxShowsThePictureDecodedForTheFirst)

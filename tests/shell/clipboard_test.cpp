@@ -1,5 +1,6 @@
-// Cut, copy and paste through the Edit menu, the shortcuts and the display's context menu; a rejected
-// paste's warning; the Edit menu's greying; and the shortcuts acting while an About box is active.
+// Cut, copy and paste through the Edit menu, the shortcuts and the display's context menu: copy with and
+// without a selection, a paste replacing only the entry, the warnings of a refused paste; the Edit menu's
+// greying; and the shortcuts acting while an About box is active.
 
 #include "window_fixture.h"
 
@@ -48,9 +49,9 @@ protected:
         }
         }
     }
-    void cut(Route route) { run(route, QStringLiteral("&Cut\tCtrl+x"), QStringLiteral("Cu&t"), Qt::Key_X); }
-    void copy(Route route) { run(route, QStringLiteral("&Copy\tCtrl+c"), QStringLiteral("&Copy"), Qt::Key_C); }
-    void paste(Route route) { run(route, QStringLiteral("&Paste\tCtrl+v"), QStringLiteral("&Paste"), Qt::Key_V); }
+    void cut(Route route) { run(route, QStringLiteral("&Cut"), QStringLiteral("Cu&t"), Qt::Key_X); }
+    void copy(Route route) { run(route, QStringLiteral("&Copy"), QStringLiteral("&Copy"), Qt::Key_C); }
+    void paste(Route route) { run(route, QStringLiteral("&Paste"), QStringLiteral("&Paste"), Qt::Key_V); }
 
     void selectInDisplay(int start, int length)
     {
@@ -88,49 +89,110 @@ TEST_F(ClipboardTest, CutPutsTheSelectionOnTheClipboardAndEmptiesTheEntry)
     }
 }
 
-TEST_F(ClipboardTest, PasteReplacesTheEntryWithTheClipboardsNumber)
-{
-    click({"Hexadecimal"});
-    for (Route route : routes) {
-        SCOPED_TRACE(routeName(route));
-        click({"Clear", "Nine", "Nine"});
-        QGuiApplication::clipboard()->setText(QStringLiteral("ff"));
-        paste(route);
-        EXPECT_EQ(displayText(), QStringLiteral("FF"));
-    }
-}
-
-TEST_F(ClipboardTest, ARejectedPasteWarnsAndLeavesTheCalculatorCleared)
+TEST_F(ClipboardTest, CopyWithoutASelectionCopiesTheWholeDisplay)
 {
     for (Route route : routes) {
         SCOPED_TRACE(routeName(route));
-        click({"Clear", "Four"});
-        QGuiApplication::clipboard()->setText(QStringLiteral("12x"));
-        ModalBoxAnswerer answerer;
-        paste(route);
-        ASSERT_TRUE(answerer.seen().has_value());
-        EXPECT_EQ(answerer.seen()->title, QStringLiteral("  Velmora Calculator"));
-        EXPECT_EQ(answerer.seen()->text, QStringLiteral("Your Paste Selection Is Out Of\nRange For The Base Setting!"));
-        EXPECT_EQ(answerer.seen()->icon, QMessageBox::Warning);
-        EXPECT_EQ(displayText(), QString());
+        QGuiApplication::clipboard()->clear();
+        click({"Clear"});
+        typeKeys("1.5+2.25=");
+        ASSERT_FALSE(display()->hasSelectedText());
+        copy(route);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3.75"));
+        EXPECT_EQ(displayText(), QStringLiteral("3.75"));
     }
 }
 
-TEST_F(ClipboardTest, CutAndCopyAreGreyedWithoutASelectionAndPasteNever)
+TEST_F(ClipboardTest, PasteReplacesOnlyTheEntry)
 {
-    QAction* cutItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Cut\tCtrl+x"));
-    QAction* copyItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Copy\tCtrl+c"));
-    QAction* pasteItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Paste\tCtrl+v"));
-    QMenu* edit = cutItem->menu() != nullptr ? cutItem->menu() : qobject_cast<QMenu*>(cutItem->parent());
+    for (Route route : routes) {
+        SCOPED_TRACE(routeName(route));
+        click({"Clear", "Memory clear", "Nine", "Memory store", "Two", "Add", "Seven"});
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 3\n"));
+        paste(route);
+        EXPECT_EQ(displayText(), QStringLiteral("3"));
+        // The pending addition, its first number and the memory stay.
+        click({"Equals"});
+        EXPECT_EQ(displayText(), QStringLiteral("5"));
+        click({"Add", "Memory recall", "Equals"});
+        EXPECT_EQ(displayText(), QStringLiteral("14"));
+    }
+    click({"Hexadecimal", "Clear"});
+    QGuiApplication::clipboard()->setText(QStringLiteral("ff"));
+    paste(Route::Shortcut);
+    EXPECT_EQ(displayText(), QStringLiteral("FF"));
+}
+
+TEST_F(ClipboardTest, ARefusedPasteWarnsAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        const char* first;  // typed before the paste: a number and an operator
+        const char* pasted;
+        const char* warning;  // the start of the warning's text
+    };
+    const Case cases[] = {
+        {"no number", "2+4", "12x", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
+        {"longer than 34 characters", "2+4", "12345678901234567890123456789012345",
+         "Your Paste Selection Is Too Long!\nThe Entry Holds At Most 34 Characters."},
+        {"longer than 16 after a multiplication", "2*4", "12345678901234567",
+         "Your Paste Selection Is Too Long!\nThe Entry Holds At Most 16 Characters."},
+    };
+    for (Route route : routes) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(std::string(routeName(route)) + ", " + row.name);
+            click({"Clear"});
+            typeKeys(row.first);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+            ModalBoxAnswerer answerer;
+            paste(route);
+            ASSERT_TRUE(answerer.seen().has_value());
+            EXPECT_EQ(answerer.seen()->title, QStringLiteral("  Velmora Calculator"));
+            EXPECT_EQ(answerer.seen()->text, QString::fromUtf8(row.warning));
+            EXPECT_EQ(answerer.seen()->icon, QMessageBox::Warning);
+            EXPECT_EQ(displayText(), QStringLiteral("4"));
+            click({"Equals"});
+            EXPECT_EQ(displayText(), QString::fromLatin1(row.first[1] == '+' ? "6" : "8"));
+        }
+    }
+}
+
+TEST_F(ClipboardTest, APasteOnTheErrorTextStartsANewCalculation)
+{
+    typeKeys("2/0=");
+    ASSERT_TRUE(displayText().startsWith(QLatin1Char('*')));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    paste(Route::Shortcut);
+    EXPECT_EQ(displayText(), QStringLiteral("5"));
+    typeKeys("+1=");
+    EXPECT_EQ(displayText(), QStringLiteral("6"));
+}
+
+TEST_F(ClipboardTest, CutNeedsASelectionAndCopyANumberPasteNothing)
+{
+    QAction* cutItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Cut"));
+    QAction* copyItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Copy"));
+    QAction* pasteItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Paste"));
+    auto* edit = qobject_cast<QMenu*>(cutItem->parent());
     ASSERT_NE(edit, nullptr);
+    auto contextCopyEnabled = [this] {
+        std::unique_ptr<QMenu> context(display()->createContextMenu());
+        return context->actions().at(1)->isEnabled();
+    };
+
+    // An empty display has nothing to copy.
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(cutItem->isEnabled());
+    EXPECT_FALSE(copyItem->isEnabled());
+    EXPECT_FALSE(contextCopyEnabled());
+    EXPECT_TRUE(pasteItem->isEnabled());
 
     click({"Eight", "Nine"});
     Q_EMIT edit->aboutToShow();
     EXPECT_FALSE(cutItem->isEnabled());
-    EXPECT_FALSE(copyItem->isEnabled());
-    EXPECT_TRUE(pasteItem->isEnabled());
-
-    // Without a selection the shortcut does nothing either, as the greyed item would.
+    EXPECT_TRUE(copyItem->isEnabled());
+    EXPECT_TRUE(contextCopyEnabled());
+    // Without a selection the Cut shortcut does nothing, as the greyed item would.
     typeKey(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(displayText(), QStringLiteral("89"));
 
@@ -139,6 +201,13 @@ TEST_F(ClipboardTest, CutAndCopyAreGreyedWithoutASelectionAndPasteNever)
     EXPECT_TRUE(cutItem->isEnabled());
     EXPECT_TRUE(copyItem->isEnabled());
     EXPECT_TRUE(pasteItem->isEnabled());
+
+    // The error text is no number.
+    click({"Clear", "One", "Divide", "Zero", "Equals"});
+    ASSERT_TRUE(displayText().startsWith(QLatin1Char('*')));
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(copyItem->isEnabled());
+    EXPECT_FALSE(contextCopyEnabled());
 
     std::unique_ptr<QMenu> context(display()->createContextMenu());
     QStringList texts;

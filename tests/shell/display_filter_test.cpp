@@ -48,6 +48,7 @@ TEST(DisplayKeyTable, MapsEveryKeyOfTheTableAndNothingElse)
         {0xBF, CommandId::Divide},
         {0x0D, CommandId::Equals},
         {0xBB, CommandId::Equals},
+        {0x25, CommandId::Percent},  // the "%" character, which has no key of its own
         // Neighbours of the ranges and keys that give no command.
         {0x2F, std::nullopt},
         {0x3A, std::nullopt},
@@ -66,11 +67,12 @@ TEST(DisplayKeyTable, MapsEveryKeyOfTheTableAndNothingElse)
     }
 }
 
-TEST(DisplayKeyTable, PlusAndStarCharactersStandForTheKeypadKeys)
+TEST(DisplayKeyTable, PlusStarAndPercentCharactersStandForTheirKeys)
 {
     EXPECT_EQ(keyForCharacter(U'+'), DisplayKey::NumpadAdd);
     EXPECT_EQ(keyForCharacter(U'*'), DisplayKey::NumpadMultiply);
-    for (char32_t other : {U'=', U'-', U'/', U'1', U'x', U'\u00D7'}) {
+    EXPECT_EQ(keyForCharacter(U'%'), DisplayKey::PercentSign);
+    for (char32_t other : {U'=', U'-', U'/', U'1', U'x', U'\u00D7', U'(', U')', U'!'}) {
         EXPECT_EQ(keyForCharacter(other), std::nullopt) << static_cast<unsigned>(other);
     }
 }

@@ -1,6 +1,6 @@
-// Typed keys: the US-layout key each Qt key stands for, the keys of each row of the key table acting on
-// the window, a key acting exactly once when the display has the focus, the length cuts on key release,
-// a key over a selection, and Backspace as the Back Space command.
+// Typed keys: the key each Qt key stands for by the character it types, the keys of each row of the key
+// table acting on the window, shifted keys, a key acting exactly once when the display has the focus, the
+// length cuts on key release, a key over a selection, and Backspace as the Back Space command.
 
 #include "window_fixture.h"
 
@@ -19,7 +19,7 @@ struct QtKeyRow {
     DisplayKey expected;
 };
 
-TEST(DisplayKeyFor, NamesTheUsLayoutKeyBehindEachQtKey)
+TEST(DisplayKeyFor, NamesTheKeyByTheCharacterItTypes)
 {
     const QtKeyRow rows[] = {
         {Qt::Key_0, Qt::NoModifier, DisplayKey::Digit0},
@@ -34,22 +34,27 @@ TEST(DisplayKeyFor, NamesTheUsLayoutKeyBehindEachQtKey)
         {Qt::Key_Comma, Qt::KeypadModifier, DisplayKey::NumpadDecimal},
         {Qt::Key_Comma, Qt::NoModifier, DisplayKey::Other},
         {Qt::Key_Plus, Qt::KeypadModifier, DisplayKey::NumpadAdd},
-        {Qt::Key_Plus, Qt::ShiftModifier, DisplayKey::EqualsKey},
+        // "+", "*" and "%" act through their characters; their keys stand for nothing themselves.
+        {Qt::Key_Plus, Qt::ShiftModifier, DisplayKey::Other},
+        {Qt::Key_Percent, Qt::ShiftModifier, DisplayKey::Other},
         {Qt::Key_Equal, Qt::NoModifier, DisplayKey::EqualsKey},
         {Qt::Key_Minus, Qt::NoModifier, DisplayKey::MinusKey},
         {Qt::Key_Minus, Qt::KeypadModifier, DisplayKey::NumpadSubtract},
-        {Qt::Key_Underscore, Qt::ShiftModifier, DisplayKey::MinusKey},
+        {Qt::Key_Underscore, Qt::ShiftModifier, DisplayKey::Other},
         {Qt::Key_Asterisk, Qt::KeypadModifier, DisplayKey::NumpadMultiply},
-        {Qt::Key_Asterisk, Qt::ShiftModifier, DisplayKey::Digit8},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, DisplayKey::Other},
         {Qt::Key_Semicolon, Qt::NoModifier, DisplayKey::Semicolon},
-        {Qt::Key_Colon, Qt::ShiftModifier, DisplayKey::Semicolon},
+        {Qt::Key_Colon, Qt::ShiftModifier, DisplayKey::Other},
         {Qt::Key_Slash, Qt::NoModifier, DisplayKey::Slash},
         {Qt::Key_Slash, Qt::KeypadModifier, DisplayKey::NumpadDivide},
-        {Qt::Key_Question, Qt::ShiftModifier, DisplayKey::Slash},
+        {Qt::Key_Question, Qt::ShiftModifier, DisplayKey::Other},
         {Qt::Key_Return, Qt::NoModifier, DisplayKey::Return},
         {Qt::Key_Enter, Qt::KeypadModifier, DisplayKey::Return},
-        {Qt::Key_Exclam, Qt::ShiftModifier, DisplayKey::Digit1},
-        {Qt::Key_ParenRight, Qt::ShiftModifier, DisplayKey::Digit0},
+        {Qt::Key_Exclam, Qt::ShiftModifier, DisplayKey::Other},
+        {Qt::Key_ParenLeft, Qt::ShiftModifier, DisplayKey::Other},
+        {Qt::Key_ParenRight, Qt::ShiftModifier, DisplayKey::Other},
+        // Where a layout needs Shift for a digit, the digit is what counts.
+        {Qt::Key_1, Qt::ShiftModifier, DisplayKey::Digit1},
         {Qt::Key_Control, Qt::ControlModifier, DisplayKey::Control},
         {Qt::Key_Shift, Qt::ShiftModifier, DisplayKey::Other},
         {Qt::Key_Backspace, Qt::NoModifier, DisplayKey::Other},
@@ -79,7 +84,7 @@ TEST_F(TypedKeyTest, DigitLetterAndPointKeysOfBothKeyboards)
         {"shifted letter F", Qt::Key_F, Qt::ShiftModifier, QStringLiteral("F")},
         {"full stop", Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")},
         {"keypad point", Qt::Key_Period, Qt::KeypadModifier, QStringLiteral(".")},
-        {"Shift with 1 is still the 1 key", Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("1")},
+        {"Shift with 1 types ! and enters nothing", Qt::Key_Exclam, Qt::ShiftModifier, QString()},
         {"an unmapped letter", Qt::Key_G, Qt::NoModifier, QString()},
         {"Ctrl alone", Qt::Key_Control, Qt::ControlModifier, QString()},
     };
@@ -151,6 +156,36 @@ TEST_F(TypedKeyTest, ShiftWithTheEqualsKeyAddsOnceAndDoesNotEqual)
     EXPECT_EQ(displayText(), QStringLiteral("7"));
 }
 
+TEST_F(TypedKeyTest, AShiftedKeyActsByTheCharacterItTypes)
+{
+    struct Row {
+        const char* name;
+        Qt::Key key;  // typed with Shift after 200, the add key and 10
+        QString shown;
+    };
+    const Row rows[] = {
+        {"% is percent", Qt::Key_Percent, QStringLiteral("20")},
+        {"( is no 9", Qt::Key_ParenLeft, QStringLiteral("10")},
+        {") is no 0", Qt::Key_ParenRight, QStringLiteral("10")},
+        {"! is no 1", Qt::Key_Exclam, QStringLiteral("10")},
+        {"@ is no 2", Qt::Key_At, QStringLiteral("10")},
+        {"# is no 3", Qt::Key_NumberSign, QStringLiteral("10")},
+        {"$ is no 4", Qt::Key_Dollar, QStringLiteral("10")},
+        {"& is no 7", Qt::Key_Ampersand, QStringLiteral("10")},
+        {": is no multiplication", Qt::Key_Colon, QStringLiteral("10")},
+        {"? is no division", Qt::Key_Question, QStringLiteral("10")},
+        {"_ is no subtraction", Qt::Key_Underscore, QStringLiteral("10")},
+        {"> is no point", Qt::Key_Greater, QStringLiteral("10")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        click({"Clear"});
+        typeKeys("200+10");
+        typeKey(row.key, Qt::ShiftModifier);
+        EXPECT_EQ(displayText(), row.shown);
+    }
+}
+
 TEST_F(TypedKeyTest, AKeyTypedInTheFocusedDisplayActsOnce)
 {
     typeKeys("12");
@@ -164,7 +199,7 @@ TEST_F(TypedKeyTest, AKeyTypedInTheFocusedDisplayActsOnce)
     // Keys outside the table leave the text alone, as do editing keys the display would otherwise obey.
     display()->setFocus();
     display()->setCursorPosition(3);
-    for (Qt::Key key : {Qt::Key_G, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Z}) typeKey(key);
+    for (Qt::Key key : {Qt::Key_G, Qt::Key_Space, Qt::Key_Z}) typeKey(key);
     typeKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(displayText(), QStringLiteral("125"));
 }

@@ -5,6 +5,7 @@
 
 #include "shell/keypad.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,19 +52,40 @@ TEST_F(StartTest, MenuTextsAndShortcuts)
     EXPECT_EQ(bar, (QStringList{QStringLiteral("&Close"), QStringLiteral("&Edit"), QStringLiteral("&Information")}));
     EXPECT_EQ(window->menuBar()->actions().front()->menu(), nullptr);  // Close is a plain item on the bar
 
-    const std::pair<QString, QKeySequence> editItems[] = {
-        {QStringLiteral("&Cut\tCtrl+x"), QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {QStringLiteral("&Copy\tCtrl+c"), QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {QStringLiteral("&Paste\tCtrl+v"), QKeySequence(Qt::CTRL | Qt::Key_V)},
+    // The menu shows each shortcut beside its item; a screen reader names the item without it.
+    struct Item {
+        const char* menu;
+        const char* text;
+        QKeySequence keys;
+        const char* spokenName;
     };
-    for (const auto& [text, keys] : editItems) {
-        QAction* item = menuAction(QStringLiteral("&Edit"), text);
+    const Item items[] = {
+        {"", "&Close", QKeySequence(Qt::CTRL | Qt::Key_Q), "Close"},
+        {"&Edit", "&Cut", QKeySequence(Qt::CTRL | Qt::Key_X), "Cut"},
+        {"&Edit", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy"},
+        {"&Edit", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "Paste"},
+        {"&Information", "&Info", QKeySequence(Qt::Key_F1), "Info"},
+        {"&Information", "&About", QKeySequence(), "About"},
+    };
+    for (const Item& row : items) {
+        SCOPED_TRACE(row.text);
+        QAction* item = menuAction(QString::fromUtf8(row.menu), QString::fromUtf8(row.text));
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->shortcut(), keys);
-        EXPECT_EQ(item->shortcutContext(), Qt::ApplicationShortcut);
+        EXPECT_EQ(item->shortcut(), row.keys);
+        if (!row.keys.isEmpty()) {
+            EXPECT_EQ(item->shortcutContext(), Qt::ApplicationShortcut);
+        }
+
+        QWidget* menu =
+            *row.menu == 0 ? static_cast<QWidget*>(window->menuBar()) : qobject_cast<QWidget*>(item->parent());
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* menuFace = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(menuFace, nullptr);
+        const int index = static_cast<int>(menu->actions().indexOf(item));
+        QAccessibleInterface* itemFace = menuFace->child(index);
+        ASSERT_NE(itemFace, nullptr);
+        EXPECT_EQ(itemFace->text(QAccessible::Name), QString::fromUtf8(row.spokenName));
     }
-    EXPECT_NE(menuAction(QStringLiteral("&Information"), QStringLiteral("&Info")), nullptr);
-    EXPECT_NE(menuAction(QStringLiteral("&Information"), QStringLiteral("&About")), nullptr);
 }
 
 TEST_F(StartTest, DisplayIndicatorsAndMarksStartEmptyWithDegAndDec)
@@ -107,7 +129,7 @@ TEST_F(StartTest, KeypadHasFiveRowsOfNineWithAGapAfterTheThird)
         rows[key->geometry().top()].push_back(key);
         EXPECT_FALSE(key->accessibleName().isEmpty());
         EXPECT_FALSE(key->toolTip().isEmpty());
-        EXPECT_EQ(key->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(key->focusPolicy(), Qt::TabFocus);  // reached by Tab, never taken by a click
         names.insert(key->accessibleName());
     }
     EXPECT_EQ(names.size(), 45U);  // every button says its own function
@@ -275,24 +297,26 @@ TEST_F(WindowControlsTest, FloatingPointKeepsTheMemoryIndicator)
     EXPECT_TRUE(memory.contains(QLatin1Char('M')));
 }
 
-TEST_F(WindowControlsTest, InfoShowsTheHelpTextWithOkOnly)
+TEST_F(WindowControlsTest, InfoNamesTheKeysAsTheKeypadShowsThemWithOkOnly)
 {
-    const QString expected =
-        QString(38, QLatin1Char(' '))
-        + QStringLiteral(
-            "Most of the functions are self explanatory.\n\n"
-            "There Are Three Two Step Functions.\n"
-            "(1). X**n  Enter the base number click the X**n button enter the exponent click =.\n"
-            "(2). HYP  Enter the X number click the HYP button enter the Y number click =.\n"
-            "(3). %  Enter the first number click the X button enter the second number click %.\n"
-            "Or Enter the first number click the +,-,x or div button enter the % number click % click =.");
     ModalBoxAnswerer answerer;
     menuAction(QStringLiteral("&Information"), QStringLiteral("&Info"))->trigger();
     ASSERT_TRUE(answerer.seen().has_value());
     EXPECT_EQ(answerer.seen()->title, QStringLiteral("  Velmora Calculator"));
-    EXPECT_EQ(answerer.seen()->text, expected);
     EXPECT_EQ(answerer.seen()->icon, QMessageBox::NoIcon);
     EXPECT_EQ(answerer.seen()->buttonCount, 1);
+    // No line is broken by the box: each was written to fit.
+    EXPECT_TRUE(answerer.seen()->everyLineFits);
+
+    const QString& text = answerer.seen()->text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Most of the functions are self explanatory.\n")));
+    for (const char* face : {"x^N", "HYP", "%", "\u00D7", "\u00F7", "+", "\u2212", "="}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(face))) << face;
+    }
+    // Names of keys that the keypad does not have.
+    for (const char* stale : {"X**n", "div", "X button", "\r"}) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(stale))) << stale;
+    }
 }
 
 TEST_F(WindowControlsTest, CloseEndsTheProgramWithStatusZero)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,12 @@ ModalBoxAnswerer::ModalBoxAnswerer()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         seen_ = BoxSeen{box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen_->everyLineFits = label != nullptr;
+        for (const QString& line : box->text().split(QLatin1Char('\n'))) {
+            if (label != nullptr && label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                seen_->everyLineFits = false;
+        }
         timer_.stop();
         box->button(QMessageBox::Ok)->click();
     });

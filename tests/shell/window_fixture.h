@@ -15,7 +15,14 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string_view>
+
+// Failure messages show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace velmora::shell::testing {
 
@@ -25,6 +32,7 @@ struct BoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*>::size_type buttonCount = 0;
+    bool everyLineFits = true;  // no line of the text is wider than the box's label
 };
 
 // Watches for the next modal message box, records it and presses its OK button, so that a command that
