@@ -46,7 +46,7 @@ void KeypadButton::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     // A pressed face moves with the bevel, one pixel down and right.
     const QRect area = isDown() ? rect().translated(1, 1) : rect();
-    keypad_->facePainter().paint(painter, area, text_, superscript_, style_);
+    keypad_->facePainter().paint(painter, area, palette(), text_, superscript_, style_);
 }
 
 Keypad::Keypad(std::function<void(CommandId)> onCommand, QWidget* parent) : QWidget(parent)
