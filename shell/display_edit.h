@@ -2,6 +2,10 @@
 // caret and use the clipboard, but it never changes its own text: typed keys go to the window's keyboard
 // filter (through an event filter the window installs), and cut, copy and paste are the window's commands.
 // Its context menu offers exactly Cut, Copy, Paste and Select All.
+//
+// A number wider than the display is shown whole in a smaller font, down to a legible least size. Past that
+// it is cut: it shows from its first digit, a mark at an edge tells that more digits lie beyond it (on
+// either side, as the user moves the caret through it), and the tooltip holds the whole number.
 #pragma once
 
 #include <QLineEdit>
@@ -18,6 +22,14 @@ public:
     // The context menu, built anew each time; the caller owns it. Cut and Copy are greyed without a selection.
     QMenu* createContextMenu();
 
+    // The least pixel size the display's font shrinks to for a long number.
+    static constexpr int minimumPixelSize = 9;
+
+    // Shows `text` with the caret at `caret`, in the largest font up to the display's own that shows it
+    // whole. A text that is cut even in the least font gets its caret at the start, so that its leading
+    // digits show.
+    void showText(const QString& text, int caret);
+
 signals:
     void cutRequested();
     void copyRequested();
@@ -30,6 +42,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The area that QLineEdit lays the text out in: inside the frame, the text margins and its own margin.
+    QRect textArea() const;
+    // Chooses the font for the current text and whether the text is cut.
+    void fitText();
+
+    QFont fullFont_;
+    bool cut_ = false;
 };
 
 }  // namespace velmora::shell

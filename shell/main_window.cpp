@@ -305,9 +305,8 @@ void MainWindow::render()
     const QString displayText = QString::fromStdString(ui.display);
     // The caret moves only with a new text: a key that changed nothing must not drop the user's selection.
     if (display_->text() != displayText) {
-        display_->setText(displayText);
-        display_->setCursorPosition(
-            static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
+        display_->showText(displayText, static_cast<int>(std::min<std::size_t>(
+                                            ui.caret, static_cast<std::size_t>(displayText.size()))));
     }
     memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
     operatorIndicator_->setText(QString::fromStdString(ui.operatorIndicator));
