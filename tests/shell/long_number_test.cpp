@@ -39,14 +39,14 @@ protected:
     int markPixels(Side side) const
     {
         const QImage image = display()->grab().toImage();
-        const QColor mark = display()->palette().color(QPalette::Highlight);
+        const QRgb mark = display()->palette().color(QPalette::Highlight).rgb();
         const qreal scale = image.devicePixelRatio();
         const int width = image.width();
         const int from = side == Side::Start ? static_cast<int>(4 * scale) : width * 2 / 3;
         const int to = side == Side::Start ? width / 3 : width - static_cast<int>(4 * scale);
         int count = 0;
         for (int y = static_cast<int>(4 * scale); y < image.height() - static_cast<int>(4 * scale); ++y) {
-            for (int x = from; x < to; ++x) count += image.pixelColor(x, y) == mark ? 1 : 0;
+            for (int x = from; x < to; ++x) count += image.pixel(x, y) == mark ? 1 : 0;
         }
         return count;
     }
