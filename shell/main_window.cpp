@@ -96,12 +96,12 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     return widget;
 }
 
-// The window icon in all its renderings, for the window manager to pick from.
+// The window icon in the sizes that window managers draw it at, for them to pick from; docks and launchers
+// take the larger renderings from the icon theme, by the desktop entry.
 QIcon windowIconFromResources()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
     return icon;
 }
 
@@ -366,12 +366,18 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    // The icon waits until the window has been painted once: decoding its five pictures and handing them to
+    // The icon waits until the window has been painted once: decoding its four pictures and handing them to
     // the window system would otherwise hold back the window's first appearance, which needs none of them.
+    // That ends the start-up's work, and the memory it freed goes back to the system.
     if (iconPending_) {
         iconPending_ = false;
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(windowIconFromResources()); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                setWindowIcon(windowIconFromResources());
+                releaseFreedMemory();
+            },
+            Qt::QueuedConnection);
     }
 }
 
