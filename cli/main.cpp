@@ -15,6 +15,14 @@
 
 namespace {
 
+// What --version prints after the version: the copyright and the licence, worded as GNU programs word it.
+// velmora prints the same lines.
+constexpr std::string_view licenceNotice =
+    "Copyright (C) 2026 Velmora Calculator developers\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 constexpr std::string_view usage =
     "usage: velmora-keys [--json] [--session] [KEY ...]\n"
     "       velmora-keys --help | --version\n"
@@ -130,7 +138,7 @@ int main(int argc, char** argv)
             output.buffer() = usage;
             return output.flush() ? 0 : statusInputOutput;
         } else if (arg == "--version") {
-            output.buffer() = std::string("velmora-keys ") + VELMORA_VERSION + "\n";
+            output.buffer() = std::string("velmora-keys ") + VELMORA_VERSION + "\n" + std::string(licenceNotice);
             return output.flush() ? 0 : statusInputOutput;
         } else if (arg.starts_with("--")) {
             std::fprintf(stderr, "velmora-keys: unknown option '%s'\n%s", describeKey(arg).c_str(), usage.data());

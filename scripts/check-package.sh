@@ -2,7 +2,8 @@
 # Checks an install and the Debian package of a finished build (build/release, or the build folder given):
 # an install into a scratch DESTDIR holds every file and nothing else, the desktop entry and the AppStream
 # metadata validate, both manual pages render without a warning, the installed programs answer with
-# project()'s version without a display, and lintian finds no error in the package; its warnings are shown.
+# project()'s version and the licence without a display, and lintian finds no error in the package; its
+# warnings are shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,11 +70,13 @@ for page in velmora velmora-keys; do
     grep -q "Velmora Calculator $version" "$scratch/$page.txt" || fail "$page(1) does not name version $version"
 done
 
-echo "check-package: asking the installed programs for their version without a display"
+echo "check-package: asking the installed programs for their version and licence without a display"
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-[ "$("${headless[@]}" "$usr/bin/velmora" --version)" = "velmora $version" ] || fail "velmora --version"
-[ "$("${headless[@]}" "$usr/bin/velmora-keys" --version)" = "velmora-keys $version" ] ||
-    fail "velmora-keys --version"
+for program in velmora velmora-keys; do
+    "${headless[@]}" "$usr/bin/$program" --version >"$scratch/$program.version" || fail "$program --version"
+    [ "$(head -n 1 "$scratch/$program.version")" = "$program $version" ] || fail "$program --version: no version"
+    grep -q "^License GPL-3.0-or-later" "$scratch/$program.version" || fail "$program --version: no licence"
+done
 "${headless[@]}" "$usr/bin/velmora" --help | grep -q "^usage: velmora " || fail "velmora --help"
 status=0
 "${headless[@]}" "$usr/bin/velmora" --frobnicate 2>"$scratch/option.err" >/dev/null || status=$?

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Renders the calculator's window, as it opens, to docs/velmora.png (or the file given) on Qt's offscreen
-# platform, so that no screen is needed. The README shows this picture.
+# Renders the calculator's window, as it opens, to docs/velmora.png and, in the colours of a dark desktop
+# theme, to docs/velmora-dark.png (or into the folder given) on Qt's offscreen platform, so that no screen
+# is needed. The README shows both pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-output="${1:-docs/velmora.png}"
+folder="${1:-docs}"
 cmake --preset release >/dev/null
 cmake --build --preset release --target velmora-screenshot
-mkdir -p "$(dirname "$output")"
-QT_QPA_PLATFORM=offscreen build/release/shell/velmora-screenshot "$output"
-echo "screenshot: wrote $output"
+mkdir -p "$folder"
+QT_QPA_PLATFORM=offscreen build/release/shell/velmora-screenshot "$folder/velmora.png"
+QT_QPA_PLATFORM=offscreen build/release/shell/velmora-screenshot --dark "$folder/velmora-dark.png"
+echo "screenshot: wrote $folder/velmora.png and $folder/velmora-dark.png"

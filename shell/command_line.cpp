@@ -7,6 +7,14 @@
 namespace velmora::shell {
 namespace {
 
+// What --version prints after the version: the copyright and the licence, worded as GNU programs word it.
+// velmora-keys prints the same lines.
+constexpr std::string_view licenceNotice =
+    "Copyright (C) 2026 Velmora Calculator developers\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 constexpr std::string_view usage =
     "usage: velmora [--help | --version]\n"
     "\n"
@@ -17,7 +25,7 @@ constexpr std::string_view usage =
     "\n"
     "Options:\n"
     "  -h, --help  print this text and exit\n"
-    "  --version   print the version and exit\n";
+    "  --version   print the version and the licence and exit\n";
 
 struct ToolkitOption {
     std::string_view name;
@@ -89,7 +97,10 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
     switch (commandLine.action) {
     case CommandLineAction::Run: return std::nullopt;
     case CommandLineAction::Help: std::fwrite(usage.data(), 1, usage.size(), stdout); return 0;
-    case CommandLineAction::Version: std::printf("velmora %s\n", VELMORA_VERSION); return 0;
+    case CommandLineAction::Version:
+        std::printf("velmora %s\n", VELMORA_VERSION);
+        std::fwrite(licenceNotice.data(), 1, licenceNotice.size(), stdout);
+        return 0;
     case CommandLineAction::Error:
         std::fprintf(stderr, "velmora: %s\n%s", commandLine.error.c_str(), usage.data());
         return 2;

@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace velmora::shell {
 namespace {
@@ -33,6 +35,7 @@ DisplayEdit::DisplayEdit(QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAccessibleName(QStringLiteral("Display"));
+    fullFont_ = font();
 }
 
 QMenu* DisplayEdit::createContextMenu()
@@ -111,6 +114,67 @@ void DisplayEdit::mouseReleaseEvent(QMouseEvent* event)
 void DisplayEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     event->accept();
+}
+
+void DisplayEdit::showText(const QString& text, int caret)
+{
+    setText(text);
+    fitText();
+    setCursorPosition(cut_ ? 0 : caret);
+}
+
+QRect DisplayEdit::textArea() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // QLineEdit keeps two pixels free on either side of its text.
+    constexpr int lineEditMargin = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(lineEditMargin, 0, -lineEditMargin, 0);
+}
+
+void DisplayEdit::fitText()
+{
+    // One pixel for the caret and one for rounding: the line edit measures with its own text layout.
+    const int room = textArea().width() - 2;
+    const QString shown = text();
+    int size = QFontInfo(fullFont_).pixelSize();
+    QFont fitted = fullFont_;
+    fitted.setPixelSize(size);
+    while (size > minimumPixelSize && QFontMetrics(fitted).horizontalAdvance(shown) > room) {
+        fitted.setPixelSize(--size);
+    }
+    cut_ = QFontMetrics(fitted).horizontalAdvance(shown) > room;
+    if (size == QFontInfo(fullFont_).pixelSize()) fitted = fullFont_;
+    if (font() != fitted) setFont(fitted);
+    setToolTip(cut_ ? shown : QString());
+}
+
+void DisplayEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!cut_) return;
+    // Where the line edit has scrolled the text to: any character beyond an edge of the text area is hidden,
+    // and that edge gets the mark, an ellipsis on the selection colour that no digit can be mistaken for.
+    const QRect area = textArea();
+    const int middle = area.center().y();
+    const bool hiddenBefore = cursorPositionAt(QPoint(area.left(), middle)) > 0;
+    const bool hiddenAfter = cursorPositionAt(QPoint(area.right(), middle)) < text().size();
+
+    QPainter painter(this);
+    const QString ellipsis(QChar(0x2026));
+    const int markWidth = fontMetrics().horizontalAdvance(ellipsis) + 4;
+    auto drawMark = [&](int left) {
+        const QRect mark(left, area.top(), markWidth, area.height());
+        painter.fillRect(mark, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawText(mark, Qt::AlignCenter, ellipsis);
+    };
+    // A mark covers the line edit's margin as well, where a sliver of the next digit would show.
+    if (hiddenBefore) drawMark(area.left() - 2);
+    if (hiddenAfter) drawMark(area.right() + 3 - markWidth);
 }
 
 }  // namespace velmora::shell

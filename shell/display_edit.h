@@ -3,6 +3,10 @@
 // filter (through an event filter the window installs), and cut, copy and paste are the window's commands.
 // Its context menu offers exactly Cut, Copy, Paste and Select All. Focus that arrives by Tab selects
 // nothing, since a key typed over a selection empties the entry.
+//
+// A number wider than the display is shown whole in a smaller font, down to a legible least size. Past that
+// it is cut: it shows from its first digit, a mark at an edge tells that more digits lie beyond it (on
+// either side, as the user moves the caret through it), and the tooltip holds the whole number.
 #pragma once
 
 #include <QLineEdit>
@@ -24,6 +28,14 @@ public:
     // text, which starts with "*").
     bool canCopy() const;
 
+    // The least pixel size the display's font shrinks to for a long number.
+    static constexpr int minimumPixelSize = 9;
+
+    // Shows `text` with the caret at `caret`, in the largest font up to the display's own that shows it
+    // whole. A text that is cut even in the least font gets its caret at the start, so that its leading
+    // digits show.
+    void showText(const QString& text, int caret);
+
 signals:
     void cutRequested();
     void copyRequested();
@@ -37,6 +49,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The area that QLineEdit lays the text out in: inside the frame, the text margins and its own margin.
+    QRect textArea() const;
+    // Chooses the font for the current text and whether the text is cut.
+    void fitText();
+
+    QFont fullFont_;
+    bool cut_ = false;
 };
 
 }  // namespace velmora::shell

@@ -1,16 +1,11 @@
 #include "shell/hyperlink_label.h"
 
+#include "shell/palette_colours.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
 namespace velmora::shell {
-
-namespace {
-
-const QColor linkColor(0, 0, 255);
-const QColor hoverColor(255, 0, 0);
-
-}  // namespace
 
 bool isOpenableWebAddress(const QUrl& address)
 {
@@ -36,8 +31,19 @@ void HyperlinkLabel::setHighlighted(bool highlighted)
 {
     highlighted_ = highlighted;
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, highlighted ? hoverColor : linkColor);
+    const QColor ink = linkInk(highlighted ? LinkState::Highlighted : LinkState::Normal, colours);
+    // Setting the palette sends a palette change of its own, which then finds the ink already in place.
+    if (colours.color(QPalette::WindowText) == ink && colours.isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;
+    colours.setColor(QPalette::WindowText, ink);
     setPalette(colours);
+}
+
+void HyperlinkLabel::changeEvent(QEvent* event)
+{
+    // A new desktop theme may turn a light window dark or back: the link takes the ink for the new colours.
+    if (event->type() == QEvent::PaletteChange) setHighlighted(highlighted_);
+    QLabel::changeEvent(event);
 }
 
 void HyperlinkLabel::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 // A label that shows a web address as a link: underlined, blue, red while the pointer is over it and its
-// window is the active one, with a pointing hand. A click opens the address through the opener it was given
+// window is the active one, with a pointing hand. Both inks are tinted to read on the window's colour (see
+// linkInk), and follow a change of the desktop's palette. A click opens the address through the opener it was given
 // (only http and https addresses) and leaves the link blue until the pointer has left and come back.
 #pragma once
 
@@ -25,6 +26,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setHighlighted(bool highlighted);

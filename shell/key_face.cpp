@@ -1,16 +1,13 @@
 #include "shell/key_face.h"
 
+#include "shell/palette_colours.h"
+
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
 namespace velmora::shell {
 namespace {
-
-// The two inks of the keypad. The blue is dark enough to read on the grey bevel at small sizes; the red
-// marks everything that combines two numbers or raises one.
-const QColor faceBlue(0, 0, 139);
-const QColor faceRed(200, 0, 0);
 
 QFont faceFont(int pixelSize, QFont::Weight weight)
 {
@@ -22,9 +19,9 @@ QFont faceFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-QColor inkOf(FaceStyle style)
+FaceInk inkOf(FaceStyle style)
 {
-    return style == FaceStyle::Name || style == FaceStyle::Digit ? faceBlue : faceRed;
+    return style == FaceStyle::Name || style == FaceStyle::Digit ? FaceInk::Blue : FaceInk::Red;
 }
 
 }  // namespace
@@ -34,8 +31,8 @@ KeyFacePainter::KeyFacePainter()
 {
 }
 
-void KeyFacePainter::paint(QPainter& painter, const QRect& area, const QString& text, const QString& superscript,
-                           FaceStyle style) const
+void KeyFacePainter::paint(QPainter& painter, const QRect& area, const QPalette& palette, const QString& text,
+                           const QString& superscript, FaceStyle style) const
 {
     const Look& main = lookOf(style);
     const QFontMetrics& mainMetrics = main.metrics;
@@ -51,7 +48,7 @@ void KeyFacePainter::paint(QPainter& painter, const QRect& area, const QString& 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(main.font);
-    painter.setPen(inkOf(style));
+    painter.setPen(faceInk(inkOf(style), palette));
     painter.drawText(left, baseline, text);
     if (style == FaceStyle::Framed) {
         const QRect frame(left - 3, baseline - mainMetrics.capHeight() - 3, textWidth + 5, mainMetrics.capHeight() + 6);
@@ -59,7 +56,7 @@ void KeyFacePainter::paint(QPainter& painter, const QRect& area, const QString& 
     }
     if (!superscript.isEmpty()) {
         painter.setFont(superscript_.font);
-        painter.setPen(faceRed);
+        painter.setPen(faceInk(FaceInk::Red, palette));
         painter.drawText(left + textWidth,
                          baseline - mainMetrics.capHeight() + smallMetrics.capHeight() / 2 - raise / 2, superscript);
     }

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 
 class QPainter;
+class QPalette;
 class QRect;
 class QString;
 
@@ -19,9 +20,10 @@ public:
     // Looks the fonts up in the application's font database; make it when the first face is painted.
     KeyFacePainter();
 
-    // `text` and `superscript` are the face's characters; the superscript may be empty.
-    void paint(QPainter& painter, const QRect& area, const QString& text, const QString& superscript,
-               FaceStyle style) const;
+    // `text` and `superscript` are the face's characters; the superscript may be empty. The inks suit the
+    // button colour of `palette` (see faceInk).
+    void paint(QPainter& painter, const QRect& area, const QPalette& palette, const QString& text,
+               const QString& superscript, FaceStyle style) const;
 
 private:
     struct Look {

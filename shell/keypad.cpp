@@ -50,7 +50,7 @@ void KeypadButton::paintEvent(QPaintEvent*)
     const QRect area = isDown() ? rect().translated(1, 1) : rect();
     // A greyed key keeps its face, faded, so that the keypad keeps its look in every base.
     if (!isEnabled()) painter.setOpacity(0.35);
-    keypad_->facePainter().paint(painter, area, text_, superscript_, style_);
+    keypad_->facePainter().paint(painter, area, palette(), text_, superscript_, style_);
     if (hasFocus()) {
         painter.setOpacity(1.0);
         QStyleOptionFocusRect focus;

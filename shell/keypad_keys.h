@@ -13,8 +13,8 @@ namespace velmora::shell {
 
 // How a face is painted: the keypad keeps one look per kind of key so that the rows read at a glance.
 enum class FaceStyle : std::uint8_t {
-    Name,    // function names and memory keys: small dark-blue letters
-    Digit,   // digits 0 to F and the point: large dark-blue characters
+    Name,    // function names and memory keys: small blue letters
+    Digit,   // digits 0 to F and the point: large blue characters
     Sign,    // operator signs: red
     Framed,  // the equals key: a red sign in a frame
 };

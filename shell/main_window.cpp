@@ -67,15 +67,25 @@ QFont controlFont()
 }
 
 // The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
-// toolkit's roomier default spacing would clip "Deg" and "Rad".
+// toolkit's roomier default spacing would clip "Deg" and "Rad". Their marks are at most 13 pixels square,
+// so that they fit the 15-pixel rows whole, with a pixel to spare at every scale, in any style.
 class CompactBoxStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
+    static constexpr int boxHeight = 15;
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 3;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: return 3;
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return std::min(13, QProxyStyle::pixelMetric(metric, option, widget));
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
 };
 
@@ -87,12 +97,12 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     return widget;
 }
 
-// The window icon in all its renderings, for the window manager to pick from.
+// The window icon in the sizes that window managers draw it at, for them to pick from; docks and launchers
+// take the larger renderings from the icon theme, by the desktop entry.
 QIcon windowIconFromResources()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
     return icon;
 }
 
@@ -182,7 +192,8 @@ void MainWindow::buildControls(QWidget* client)
     place(new QGroupBox(client), 4, 43, 89, 28);
     place(new QGroupBox(client), 4, 65, 178, 28);
 
-    floatBox_ = place(new QCheckBox(QStringLiteral("Floating Point"), client), 106, 54, 130, 13);
+    floatBox_ =
+        place(new QCheckBox(QStringLiteral("Floating Point"), client), 106, 53, 124, CompactBoxStyle::boxHeight);
     display_ = new DisplayEdit(client);
     display_->setGeometry(4, 0, 225, 22);
     display_->installEventFilter(this);
@@ -191,14 +202,14 @@ void MainWindow::buildControls(QWidget* client)
     connect(display_, &DisplayEdit::pasteRequested, this, &MainWindow::pasteCommand);
     connect(display_, &QLineEdit::selectionChanged, this, &MainWindow::updateEditActions);
 
-    arcBox_ = place(new QCheckBox(QStringLiteral("Arc"), client), 8, 32, 40, 13);
+    arcBox_ = place(new QCheckBox(QStringLiteral("Arc"), client), 8, 31, 40, CompactBoxStyle::boxHeight);
     memoryIndicator_ = makeIndicator(client, QStringLiteral("Memory indicator"), 65);
     auto* backSpaceButton = place(new QPushButton(QStringLiteral("Back Space"), client), 104, 26, 80, 20);
     operatorIndicator_ = makeIndicator(client, QStringLiteral("Operator indicator"), 203);
     auto* clearEntryButton = place(new QPushButton(QStringLiteral("CE"), client), 185, 73, 20, 20);
     auto* clearAllButton = place(new QPushButton(QStringLiteral("C"), client), 205, 73, 20, 20);
-    degBox_ = place(new QCheckBox(QStringLiteral("Deg"), client), 8, 55, 39, 13);
-    radBox_ = place(new QCheckBox(QStringLiteral("Rad"), client), 48, 55, 39, 13);
+    degBox_ = place(new QCheckBox(QStringLiteral("Deg"), client), 8, 54, 39, CompactBoxStyle::boxHeight);
+    radBox_ = place(new QCheckBox(QStringLiteral("Rad"), client), 48, 54, 39, CompactBoxStyle::boxHeight);
 
     auto* boxStyle = new CompactBoxStyle(QApplication::style()->name());
     boxStyle->setParent(this);
@@ -219,8 +230,8 @@ void MainWindow::buildControls(QWidget* client)
 
     for (std::size_t i = 0; i < baseButtons.size(); ++i) {
         const BaseButton& base = baseButtons[i];
-        auto* button =
-            place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 77, 40, 13);
+        auto* button = place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 76,
+                             40, CompactBoxStyle::boxHeight);
         button->setFont(font);
         button->setStyle(boxStyle);
         button->setAccessibleName(QString::fromLatin1(base.accessibleName));
@@ -340,9 +351,8 @@ void MainWindow::render()
     const QString displayText = QString::fromStdString(ui.display);
     // The caret moves only with a new text: a key that changed nothing must not drop the user's selection.
     if (display_->text() != displayText) {
-        display_->setText(displayText);
-        display_->setCursorPosition(
-            static_cast<int>(std::min<std::size_t>(ui.caret, static_cast<std::size_t>(displayText.size()))));
+        display_->showText(displayText, static_cast<int>(std::min<std::size_t>(
+                                            ui.caret, static_cast<std::size_t>(displayText.size()))));
     }
     memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
     // The blank indicator is shown empty, so that a screen reader has nothing to read out after every key.
@@ -397,12 +407,18 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    // The icon waits until the window has been painted once: decoding its five pictures and handing them to
+    // The icon waits until the window has been painted once: decoding its four pictures and handing them to
     // the window system would otherwise hold back the window's first appearance, which needs none of them.
+    // That ends the start-up's work, and the memory it freed goes back to the system.
     if (iconPending_) {
         iconPending_ = false;
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(windowIconFromResources()); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                setWindowIcon(windowIconFromResources());
+                releaseFreedMemory();
+            },
+            Qt::QueuedConnection);
     }
 }
 

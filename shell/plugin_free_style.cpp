@@ -1,12 +1,13 @@
 #include "shell/plugin_free_style.h"
 
-#include "shell/resources.h"
-
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
-#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace velmora::shell {
 namespace {
@@ -59,6 +60,39 @@ bool isTitlelessGroupBox(const QWidget* widget)
     return box != nullptr && box->title().isEmpty() && !box->isCheckable();
 }
 
+// Fills the device pixels of `deviceRect`, whatever the painter's scale: the rectangle is mapped back to
+// logical coordinates, whose edges then fall exactly on the device pixels' edges.
+void fillDevicePixels(QPainter& painter, const QTransform& toLogical, const QRect& deviceRect, const QColor& colour)
+{
+    painter.fillRect(toLogical.mapRect(QRectF(deviceRect)), colour);
+}
+
+// An etched groove around `frame`: a dark outline, and a light one a line further in and to the right,
+// each line as many whole device pixels as fit in one logical pixel, so that it never reaches a neighbour.
+void drawGroove(QPainter& painter, const QRect& frame, const QPalette& palette)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF device = toDevice.mapRect(QRectF(frame));
+    const int left = static_cast<int>(std::lround(device.left()));
+    const int top = static_cast<int>(std::lround(device.top()));
+    const int right = static_cast<int>(std::lround(device.right()));  // one past the last pixel
+    const int bottom = static_cast<int>(std::lround(device.bottom()));
+    const int line = std::max(1, static_cast<int>(std::floor(toDevice.m22())));
+    const QTransform toLogical = toDevice.inverted();
+
+    auto outline = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
+        fillDevicePixels(painter, toLogical, QRect(x0, y0, x1 - x0, line), colour);         // top
+        fillDevicePixels(painter, toLogical, QRect(x0, y1 - line, x1 - x0, line), colour);  // bottom
+        fillDevicePixels(painter, toLogical, QRect(x0, y0, line, y1 - y0), colour);         // left
+        fillDevicePixels(painter, toLogical, QRect(x1 - line, y0, line, y1 - y0), colour);  // right
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    outline(left + line, top + line, right, bottom, palette.color(QPalette::Light));
+    outline(left, top, right - line, bottom - line, palette.color(QPalette::Dark));
+    painter.restore();
+}
+
 }  // namespace
 
 QIcon PluginFreeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
@@ -71,15 +105,10 @@ QIcon PluginFreeStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
 void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const
 {
-    // The Fusion style frames a group box with a picture stretched by its 6-pixel borders; without a title
-    // the frame starts 3 pixels below the box's top. The test of this style checks the pixels against
-    // Fusion's own drawing, so a Qt that draws it differently is noticed.
-    if (element == PE_FrameGroupBox && isTitlelessGroupBox(widget)
-        && baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {
-        if (!groupBoxFrame_)
-            groupBoxFrame_ =
-                resourcePng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6), *groupBoxFrame_);
+    if (element == PE_FrameGroupBox && isTitlelessGroupBox(widget)) {
+        QRect frame = option->rect;
+        frame.setTop(option->rect.top() + titlelessFrameInset);
+        drawGroove(*painter, frame, option->palette);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

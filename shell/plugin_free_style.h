@@ -1,15 +1,15 @@
 // The application's style: the platform's own, except that it never has an image plugin loaded to show its
-// pictures. Qt reads a PNG file by first asking every installed image plugin whether it wants the format,
-// which loads them all (GIF, ICO, JPEG...); two of the window's parts would do so at start-up: the menu bar's
-// "more items" arrow and the frame of a titleless group box. The arrow is read only when it is first drawn
-// (the menu bar is never too narrow for its menus, so almost never), and the frame's picture is read once
-// with the built-in PNG decoder. Everything else is the base style's.
+// pictures, and that it draws the frame of a titleless group box itself. Qt reads a PNG file by first asking
+// every installed image plugin whether it wants the format, which loads them all (GIF, ICO, JPEG...); the
+// menu bar's "more items" arrow would do so at start-up, so it is read only when it is first drawn (the menu
+// bar is never too narrow for its menus, so almost never). A titleless group box is framed by an etched
+// groove of two lines, in the palette's dark and light colours, each the whole device pixels that fit in one
+// logical pixel: crisp at any scale, where a style's stretched picture blurs. The groove starts six pixels
+// below the box's top, where a titled frame would run through the middle of its title, so that in every
+// base style the frame keeps off the controls just above and below a box. Everything else is the base style's.
 #pragma once
 
-#include <QPixmap>
 #include <QProxyStyle>
-
-#include <optional>
 
 namespace velmora::shell {
 
@@ -21,8 +21,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 
-private:
-    mutable std::optional<QPixmap> groupBoxFrame_;
+    // How far below its top a titleless group box's frame starts, in logical pixels.
+    static constexpr int titlelessFrameInset = 6;
 };
 
 }  // namespace velmora::shell

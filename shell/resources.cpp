@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QImageReader>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmora::shell {
 
 QString resourceText(const QString& path)
@@ -19,6 +23,13 @@ QPixmap resourcePng(const QString& path)
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
+}
+
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace velmora::shell

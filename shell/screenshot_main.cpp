@@ -1,28 +1,61 @@
 // velmora-screenshot: renders the main window, as it opens, to a PNG file without showing it on any
-// screen. scripts/screenshot.sh runs it on Qt's offscreen platform for the README's picture.
+// screen. scripts/screenshot.sh runs it on Qt's offscreen platform for the README's pictures; with --dark
+// the window is drawn in the colours of a dark desktop theme.
 
 #include "shell/main_window.h"
 #include "shell/plugin_free_style.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The colours of a common dark desktop theme: grey-blue windows and buttons, near-white text.
+QPalette darkPalette()
+{
+    const QColor window(49, 54, 59);
+    const QColor text(239, 240, 241);
+    QPalette palette(window);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::Base, QColor(35, 38, 41));
+    palette.setColor(QPalette::AlternateBase, QColor(49, 54, 59));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Link, QColor(41, 128, 185));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(110, 113, 116));
+    return palette;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora-screenshot FILE.png\n");
+    const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "usage: velmora-screenshot [--dark] FILE.png\n");
         return 2;
     }
+    const char* file = argv[argc - 1];
     // The same style as the program's, so that the picture is what velmora shows.
     QApplication::setStyle(new velmora::shell::PluginFreeStyle);
+    if (dark) QApplication::setPalette(darkPalette());
     velmora::shell::MainWindow window;
     window.show();
     QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "velmora-screenshot: cannot write %s\n", argv[1]);
+    if (!window.grab().save(QString::fromLocal8Bit(file), "PNG")) {
+        std::fprintf(stderr, "velmora-screenshot: cannot write %s\n", file);
         return 1;
     }
     return 0;

@@ -127,7 +127,14 @@ TEST(VelmoraKeys, OptionsAndUsage)
     EXPECT_EQ(help.status, 0);
 
     KeysRun version = runKeys("--version");
-    EXPECT_EQ(version.out, std::string("velmora-keys ") + VELMORA_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("velmora-keys ") + VELMORA_VERSION
+                               + "\n"
+                                 "Copyright (C) 2026 Velmora Calculator developers\n"
+                                 "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                 "<https://www.gnu.org/licenses/gpl.html>\n"
+                                 "This is free software: you are free to change and redistribute it.\n"
+                                 "There is NO WARRANTY, to the extent permitted by law.\n");
+    EXPECT_EQ(version.status, 0);
 
     KeysRun unknown = runKeys("--frobnicate 1");
     EXPECT_EQ(unknown.out, "");

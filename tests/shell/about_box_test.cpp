@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "shell/about_box.h"
+#include "shell/palette_colours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,7 +54,10 @@ protected:
         return {};
     }
 
-    static QColor linkInk(const AboutBox* box) { return box->link()->palette().color(QPalette::WindowText); }
+    static QColor shownInk(const AboutBox* box) { return box->link()->palette().color(QPalette::WindowText); }
+    // The link's two colours on the box's palette (theme_test.cpp checks what they are).
+    static QColor blue(const AboutBox* box) { return linkInk(LinkState::Normal, box->palette()); }
+    static QColor red(const AboutBox* box) { return linkInk(LinkState::Highlighted, box->palette()); }
 
     std::vector<QUrl> opened;
 };
@@ -83,7 +87,7 @@ TEST_F(AboutBoxTest, ShowsTitleCreditsPictureAndAddress)
     EXPECT_EQ(box->link()->text(), QStringLiteral("https://velmora-calculator.example/"));
     EXPECT_TRUE(box->link()->font().underline());
     EXPECT_EQ(box->link()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    EXPECT_EQ(shownInk(box), blue(box));
 }
 
 TEST_F(AboutBoxTest, EachAboutOpensOneMoreBoxAndOkTheCloseBoxEscapeOrEnterClosesIt)
@@ -137,19 +141,20 @@ TEST_F(AboutBoxTest, LinkIsRedUnderThePointerOfTheActiveBoxAndBlueOtherwise)
     ASSERT_TRUE(activate(box));
     HyperlinkLabel* link = box->link();
     const QPoint inside = link->rect().center();
+    ASSERT_NE(blue(box), red(box));
 
     pointTo(link, inside);
-    EXPECT_EQ(linkInk(box), QColor(255, 0, 0));
+    EXPECT_EQ(shownInk(box), red(box));
     pointTo(box, QPoint(2, 2));
-    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    EXPECT_EQ(shownInk(box), blue(box));
     pointTo(link, inside);
-    EXPECT_EQ(linkInk(box), QColor(255, 0, 0));
+    EXPECT_EQ(shownInk(box), red(box));
 
     // The link of a box that is not the active window does not light up.
     pointTo(box, QPoint(2, 2));
     ASSERT_TRUE(activate(window.get()));
     pointTo(link, inside);
-    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    EXPECT_EQ(shownInk(box), blue(box));
 }
 
 TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesItBlue)
@@ -159,19 +164,19 @@ TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesItBlue)
     ASSERT_TRUE(activate(box));
     HyperlinkLabel* link = box->link();
     pointTo(link, link->rect().center());
-    ASSERT_EQ(linkInk(box), QColor(255, 0, 0));
+    ASSERT_EQ(shownInk(box), red(box));
 
     QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
 
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front(), QUrl(QStringLiteral("https://velmora-calculator.example/")));
-    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    EXPECT_EQ(shownInk(box), blue(box));
     // Still over the link: it stays blue until the pointer has left and come back.
     pointTo(link, link->rect().center() + QPoint(1, 0));
-    EXPECT_EQ(linkInk(box), QColor(0, 0, 255));
+    EXPECT_EQ(shownInk(box), blue(box));
     pointTo(box, QPoint(2, 2));
     pointTo(link, link->rect().center());
-    EXPECT_EQ(linkInk(box), QColor(255, 0, 0));
+    EXPECT_EQ(shownInk(box), red(box));
 }
 
 TEST(WebAddress, OnlyWebPagesAreOpened)

@@ -1,8 +1,10 @@
 // velmora's command line: --help and --version, the Qt toolkit's own options that pass through to
-// QApplication, and the errors for anything else. The real binary's answers (output, exit status, no
-// display needed) are checked on the installed program by scripts/check-package.sh.
+// QApplication, and the errors for anything else; and what the real binary prints for --version, without
+// a display. scripts/check-package.sh checks the installed program's answers as well.
 
 #include "shell/command_line.h"
+
+#include "tests/cli/shell_command.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,21 @@ TEST(CommandLine, ReadsHelpVersionToolkitOptionsAndErrors)
         EXPECT_EQ(read.action, row.action);
         EXPECT_EQ(read.error, row.error);
     }
+}
+
+TEST(CommandLine, VersionNamesTheLicence)
+{
+    // No display: the answer comes before the toolkit starts.
+    const velmora::testing::CommandResult version =
+        velmora::testing::runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + VELMORA_PATH + "' --version");
+    EXPECT_EQ(version.out, std::string("velmora ") + VELMORA_VERSION
+                               + "\n"
+                                 "Copyright (C) 2026 Velmora Calculator developers\n"
+                                 "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                 "<https://www.gnu.org/licenses/gpl.html>\n"
+                                 "This is free software: you are free to change and redistribute it.\n"
+                                 "There is NO WARRANTY, to the extent permitted by law.\n");
+    EXPECT_EQ(version.status, 0);
 }
 
 }  // namespace

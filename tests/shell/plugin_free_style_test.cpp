@@ -1,13 +1,12 @@
-// The window's style draws exactly what the platform's Fusion style draws, without loading image plugins:
-// the titleless group box frame and the menu bar's arrows pixel for pixel, and a window that is built,
-// painted and given its icon leaves every image plugin unloaded.
+// The window's style draws the menu bar's arrows exactly as the platform's Fusion style does, pixel for
+// pixel, without loading image plugins, and a window that is built, painted and given its icon leaves every
+// image plugin unloaded. drawing_test.cpp checks the group box frames that the style draws itself.
 
 #include "shell/main_window.h"
 #include "shell/plugin_free_style.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QGroupBox>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -18,25 +17,6 @@
 
 namespace velmora::shell::testing {
 namespace {
-
-QImage renderedBox(QStyle* style, QSize size)
-{
-    QGroupBox box;
-    box.setStyle(style);
-    box.resize(size);
-    return box.grab().toImage();
-}
-
-TEST(PluginFreeStyleTest, TitlelessGroupBoxFramesAreFusionsOwn)
-{
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
-    PluginFreeStyle ours(QStyleFactory::create(QStringLiteral("fusion")));
-    // The sizes of the window's two boxes, and a square one.
-    for (QSize size : {QSize(89, 28), QSize(178, 28), QSize(40, 40)}) {
-        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-        EXPECT_EQ(renderedBox(&ours, size), renderedBox(fusion.get(), size));
-    }
-}
 
 TEST(PluginFreeStyleTest, MenuBarArrowsAreFusionsOwn)
 {
