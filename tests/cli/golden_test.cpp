@@ -2,7 +2,7 @@
 // the real velmora-keys binary, and must leave exactly the display the file gives.
 
 #include "cli/key_script.h"
-#include "shell_command.h"
+#include "keys_command.h"
 
 #include <gtest/gtest.h>
 

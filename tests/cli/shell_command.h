@@ -1,6 +1,5 @@
-// Runs a shell command line for the end-to-end tests of velmora-keys and collects what it writes to standard
-// output and how it ended, and says how to start velmora-keys. It only runs and reads; what to expect is each
-// test's business.
+// Runs a shell command line for the end-to-end tests of the programs and collects what it writes to standard
+// output and how it ended. It only runs and reads; what to expect is each test's business.
 #pragma once
 
 #include <cstdio>
@@ -9,20 +8,6 @@
 #include <vector>
 
 namespace velmora::testing {
-
-// The words that start velmora-keys: its path, after the emulator in a cross build.
-inline std::vector<std::string> keysWords()
-{
-    return {VELMORA_KEYS_EMULATOR VELMORA_KEYS_PATH};
-}
-
-// The same words as the start of a shell command line, each quoted (no path here holds a quote).
-inline std::string keysCommand()
-{
-    std::string command;
-    for (const std::string& word : keysWords()) command += (command.empty() ? "'" : " '") + word + "'";
-    return command;
-}
 
 struct CommandResult {
     std::string out;

@@ -1,6 +1,6 @@
 // End-to-end checks of the real velmora-keys binary: arguments, standard input, output forms, exit status.
 
-#include "shell_command.h"
+#include "keys_command.h"
 
 #include <gtest/gtest.h>
 
