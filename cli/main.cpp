@@ -4,6 +4,7 @@
 // ends it with a message on standard error and exit status 1.
 
 #include "cli/key_script.h"
+#include "engine/licence_notice.h"
 
 #include <cerrno>
 #include <csignal>
@@ -14,14 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// What --version prints after the version: the copyright and the licence, worded as GNU programs word it.
-// velmora prints the same lines.
-constexpr std::string_view licenceNotice =
-    "Copyright (C) 2026 Velmora Calculator developers\n"
-    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 constexpr std::string_view usage =
     "usage: velmora-keys [--json] [--session] [KEY ...]\n"

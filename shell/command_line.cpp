@@ -4,16 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/licence_notice.h"
+
 namespace velmora::shell {
 namespace {
-
-// What --version prints after the version: the copyright and the licence, worded as GNU programs word it.
-// velmora-keys prints the same lines.
-constexpr std::string_view licenceNotice =
-    "Copyright (C) 2026 Velmora Calculator developers\n"
-    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 constexpr std::string_view usage =
     "usage: velmora [--help | --version]\n"
