@@ -4,6 +4,7 @@
 
 #include "shell/command_line.h"
 
+#include "engine/licence_notice.h"
 #include "tests/cli/shell_command.h"
 
 #include <gtest/gtest.h>
@@ -62,13 +63,8 @@ TEST(CommandLine, VersionNamesTheLicence)
     // No display: the answer comes before the toolkit starts.
     const velmora::testing::CommandResult version =
         velmora::testing::runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + VELMORA_PATH + "' --version");
-    EXPECT_EQ(version.out, std::string("velmora ") + VELMORA_VERSION
-                               + "\n"
-                                 "Copyright (C) 2026 Velmora Calculator developers\n"
-                                 "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                                 "<https://www.gnu.org/licenses/gpl.html>\n"
-                                 "This is free software: you are free to change and redistribute it.\n"
-                                 "There is NO WARRANTY, to the extent permitted by law.\n");
+    // The notice's words are checked where velmora-keys prints them (tests/cli/velmora_keys_test.cpp).
+    EXPECT_EQ(version.out, std::string("velmora ") + VELMORA_VERSION + "\n" + std::string(velmora::licenceNotice));
     EXPECT_EQ(version.status, 0);
 }
 
