@@ -169,9 +169,9 @@ bool isKeyOfCurrentBase(const CalculatorState& state, CommandId command)
 
 std::size_t typingLimit(const CalculatorState& state)
 {
-    std::size_t limit = state.numberBase == 16 ? 28 : 34;
-    if (state.pendingOp == PendingOp::Divide || state.floatMode) limit = std::min<std::size_t>(limit, 19);
-    if (state.pendingOp == PendingOp::Multiply) limit = std::min<std::size_t>(limit, 16);
+    std::size_t limit = state.numberBase == 16 ? hexadecimalEntryLimit : displayEntryLimit;
+    if (state.pendingOp == PendingOp::Divide || state.floatMode) limit = std::min(limit, divisorEntryLimit);
+    if (state.pendingOp == PendingOp::Multiply) limit = std::min(limit, factorEntryLimit);
     return limit;
 }
 
@@ -192,10 +192,11 @@ std::optional<std::string> pasteRefusal(const CalculatorState& state, std::strin
 
 std::size_t entryLengthLimit(const CalculatorState& state, std::size_t length)
 {
-    std::size_t displayLimit = state.numberBase == 16 ? 28 : 34;
+    std::size_t displayLimit = state.numberBase == 16 ? hexadecimalEntryLimit : displayEntryLimit;
     if (length > displayLimit) return displayLimit;
-    if (state.pendingOp == PendingOp::Multiply && length > 16) return 16;
-    if ((state.pendingOp == PendingOp::Divide || state.floatMode) && length > 19) return 19;
+    if (state.pendingOp == PendingOp::Multiply && length > factorEntryLimit) return factorEntryLimit;
+    if ((state.pendingOp == PendingOp::Divide || state.floatMode) && length > divisorEntryLimit)
+        return divisorEntryLimit;
     return 0;
 }
 

@@ -30,8 +30,14 @@ void commandProc(CalculatorState& state, CommandId command, CommandSource source
 // the keys for which it is false, and typed they only beep.
 bool isKeyOfCurrentBase(const CalculatorState& state, CommandId command);
 
-// The most characters that typing can leave on the display now: 34, or 28 in base 16; 19 while a division
-// waits for its second number or in Floating Point mode; 16 while a multiplication waits.
+// How many characters an entry may hold: the display's own limit, shorter in base 16, and the shorter limits
+// of a number that a division (or the Floating Point mode) or a multiplication waits for.
+inline constexpr std::size_t displayEntryLimit = 34;
+inline constexpr std::size_t hexadecimalEntryLimit = 28;
+inline constexpr std::size_t divisorEntryLimit = 19;
+inline constexpr std::size_t factorEntryLimit = 16;
+
+// The most characters that typing can leave on the display now: the least of the limits above that apply.
 std::size_t typingLimit(const CalculatorState& state);
 
 // The warning of a paste longer than typingLimit(), naming the limit.

@@ -23,10 +23,10 @@ void cutLongEntry(CalculatorState& state)
     state.entryText.assign(state.ui.display, 0, displayReadLimit);
     std::size_t length = state.entryText.size();
     std::size_t keep = 0;
-    if (length > 16 && state.pendingOp == PendingOp::Multiply) {
-        keep = 15;
-    } else if (length > 19 && (state.pendingOp == PendingOp::Divide || state.floatMode)) {
-        keep = 18;
+    if (length > factorEntryLimit && state.pendingOp == PendingOp::Multiply) {
+        keep = factorEntryLimit - 1;
+    } else if (length > divisorEntryLimit && (state.pendingOp == PendingOp::Divide || state.floatMode)) {
+        keep = divisorEntryLimit - 1;
     }
     if (keep == 0) return;
     beep(state);

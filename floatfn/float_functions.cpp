@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-using UnaryFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using mpfr::UnaryFunction;
 // MPFR's functions of an angle measured in units of which `unitsPerTurn` make a full turn.
 using UnaryInUnits = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 
@@ -16,15 +16,6 @@ constexpr unsigned long degreesPerTurn = 360;
 // halfway between two 80-bit values, so a few tries are always enough; the limit only bounds the work.
 constexpr mpfr_prec_t firstWorkingPrecision = 128;
 constexpr mpfr_prec_t lastWorkingPrecision = 1 << 14;
-
-// f(x) rounded once to nearest by MPFR itself.
-Float80 nearest(UnaryFunction function, Float80 x)
-{
-    const mpfr::Value argument(x);
-    mpfr::Value result;
-    const int inexact = function(result, argument, MPFR_RNDN);
-    return mpfr::finishIn80Bits(result, inexact, MPFR_RNDN);
-}
 
 Float80 nearestInDegrees(UnaryInUnits function, Float80 x)
 {
@@ -104,7 +95,7 @@ Float80 inverseOfReciprocal(UnaryFunction radians, UnaryInUnits degrees, bool ri
 
 Float80 inUnit(UnaryFunction radians, UnaryInUnits degrees, Float80 x, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? nearest(radians, x) : nearestInDegrees(degrees, x);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(radians, x) : nearestInDegrees(degrees, x);
 }
 
 }  // namespace
@@ -126,17 +117,17 @@ Float80 tangent(Float80 angle, AngleUnit unit)
 
 Float80 cosecant(Float80 angle, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? nearest(mpfr_csc, angle) : reciprocalInDegrees(mpfr_sinu, angle);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_csc, angle) : reciprocalInDegrees(mpfr_sinu, angle);
 }
 
 Float80 secant(Float80 angle, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? nearest(mpfr_sec, angle) : reciprocalInDegrees(mpfr_cosu, angle);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_sec, angle) : reciprocalInDegrees(mpfr_cosu, angle);
 }
 
 Float80 cotangent(Float80 angle, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? nearest(mpfr_cot, angle) : reciprocalInDegrees(mpfr_tanu, angle);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_cot, angle) : reciprocalInDegrees(mpfr_tanu, angle);
 }
 
 Float80 arcSine(Float80 x, AngleUnit unit)
@@ -176,7 +167,7 @@ Float80 arcCotangent(Float80 x, AngleUnit unit)
 
 Float80 commonLogarithm(Float80 x)
 {
-    return nearest(mpfr_log10, x);
+    return mpfr::nearestOf(mpfr_log10, x);
 }
 
 Float80 power(Float80 base, Float80 exponent)

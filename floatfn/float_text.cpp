@@ -108,10 +108,9 @@ std::optional<Float80> textToFloat(std::string_view text, unsigned base)
     return negative ? -value : value;
 }
 
-unsigned nextFractionDigit(Float80 scaled, unsigned base)
+unsigned nextFractionDigit(Float80 scaled)
 {
-    const Float80 scaledTwice = multiply(scaled, Float80::fromUnsigned(base), Rounding::TowardZero);
-    return static_cast<std::uint32_t>(toInt32(scaledTwice, Rounding::TowardZero)) / base;
+    return mpfr::Value(scaled).smallWholePart();
 }
 
 FloatText floatToRawText(Float80 value, unsigned base)
@@ -140,7 +139,7 @@ FloatText floatToRawText(Float80 value, unsigned base)
     char* end = point;
     *end++ = '.';
     // The digit steps on the one MPFR number, as the float operations would do them one by one: the
-    // fraction times the base cut to 64 bits, its whole part (what nextFractionDigit finds), and the exact
+    // fraction times the base cut to 64 bits, its whole part (as nextFractionDigit finds it), and the exact
     // remainder. The fraction stays between 2^-149 and the base, far inside the normal numbers, so every step
     // is an 80-bit operation as it stands.
     mpfr::Value remaining(fraction);

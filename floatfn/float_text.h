@@ -47,9 +47,9 @@ FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending);
 // Same out-of-range rules.
 FloatText floatToRawText(Float80 value, unsigned base);
 
-// The whole part of `scaled`, which is the remaining fraction times the base (0 <= scaled < base), found as
-// the x87 unit finds it: scaled × base cut toward zero to a 32-bit integer, divided by the base. (Rounded to
-// nearest instead, a digit could come out one too large.)
-unsigned nextFractionDigit(Float80 scaled, unsigned base);
+// The next fraction digit: the whole part of `scaled`, the remaining fraction times the base cut toward zero
+// (0 <= scaled < base). It is the digit the x87 unit finds as scaled × base cut to a 32-bit integer and
+// divided by the base; floatToText finds each of its digits so.
+unsigned nextFractionDigit(Float80 scaled);
 
 }  // namespace velmora

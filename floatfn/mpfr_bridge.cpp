@@ -111,6 +111,14 @@ Float80 finishIn80Bits(Value& result, int inexact, mpfr_rnd_t rounding)
     return result.toFloat80();
 }
 
+Float80 nearestOf(UnaryFunction function, Float80 x)
+{
+    const Value argument(x);
+    Value result;
+    const int inexact = function(result, argument, MPFR_RNDN);
+    return finishIn80Bits(result, inexact, MPFR_RNDN);
+}
+
 Float80 roundToNearest80(mpfr_srcptr exact)
 {
     Value result;

@@ -52,6 +52,12 @@ private:
 // again, in the same direction and without a second rounding error, to the fewer bits of a subnormal.
 Float80 finishIn80Bits(Value& result, int inexact, mpfr_rnd_t rounding);
 
+// An MPFR function of one argument, such as mpfr_sin, that rounds its exact result once.
+using UnaryFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+// function(x) rounded once to the nearest 80-bit value.
+Float80 nearestOf(UnaryFunction function, Float80 x);
+
 // Rounds `exact` (any precision) once to the nearest 80-bit value.
 Float80 roundToNearest80(mpfr_srcptr exact);
 

@@ -279,7 +279,7 @@ TEST(NextFractionDigit, WholePartOfTheScaledFraction)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.scaled << " in base " << row.base);
-        EXPECT_EQ(nextFractionDigit(row.scaled, row.base), row.digit);
+        EXPECT_EQ(nextFractionDigit(row.scaled), row.digit);
     }
 }
 
