@@ -319,10 +319,10 @@ void appendOutput(std::string& out, const CalculatorState& state, const LineResu
         out += "null";
     }
     out += ", \"base\": ";
-    out += std::to_string(state.numberBase);
-    out += state.angleMode == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
-    out += state.floatMode ? ", \"float\": true" : ", \"float\": false";
-    out += state.arcMode ? ", \"arc\": true}" : ", \"arc\": false}";
+    out += std::to_string(state.modes.base);
+    out += state.modes.angle == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
+    out += state.modes.floatingPoint ? ", \"float\": true" : ", \"float\": false";
+    out += state.modes.arc ? ", \"arc\": true}" : ", \"arc\": false}";
 }
 
 }  // namespace velmora::keys

@@ -6,31 +6,43 @@
 
 namespace velmora {
 
-FixedResult fixedOperation(PendingOp op, const FixedNumber& first, const FixedNumber& second, unsigned base)
+std::optional<Operation> basicOperation(Waiting waiting)
 {
-    switch (op) {
-    case PendingOp::Add: return fixedAdd(first, second, base);
-    case PendingOp::Subtract: return fixedSubtract(first, second, base);
-    case PendingOp::Multiply: return fixedMultiply(first, second, base);
-    case PendingOp::Divide: return fixedDivide(first, second, base);
-    case PendingOp::None: return {second, FixedStatus::Ok};
+    switch (waiting) {
+    case Waiting::Add: return Operation::Add;
+    case Waiting::Subtract: return Operation::Subtract;
+    case Waiting::Multiply: return Operation::Multiply;
+    case Waiting::Divide: return Operation::Divide;
+    case Waiting::Nothing:
+    case Waiting::Power:
+    case Waiting::Hypotenuse: return std::nullopt;
     }
-    return {second, FixedStatus::Ok};
+    return std::nullopt;
 }
 
-std::optional<Float80> floatOperation(PendingOp op, Float80 first, Float80 second)
+FixedResult fixedOperation(Operation op, const FixedNumber& first, const FixedNumber& second, unsigned base)
+{
+    switch (op) {
+    case Operation::Add: return fixedAdd(first, second, base);
+    case Operation::Subtract: return fixedSubtract(first, second, base);
+    case Operation::Multiply: return fixedMultiply(first, second, base);
+    case Operation::Divide: return fixedDivide(first, second, base);
+    }
+    return {second, FixedStatus::Malformed};
+}
+
+std::optional<Float80> floatOperation(Operation op, Float80 first, Float80 second)
 {
     constexpr Rounding nearest = Rounding::ToNearest;
     switch (op) {
-    case PendingOp::Add: return add(first, second, nearest);
-    case PendingOp::Subtract: return subtract(first, second, nearest);
-    case PendingOp::Multiply: return multiply(first, second, nearest);
-    case PendingOp::Divide:
+    case Operation::Add: return add(first, second, nearest);
+    case Operation::Subtract: return subtract(first, second, nearest);
+    case Operation::Multiply: return multiply(first, second, nearest);
+    case Operation::Divide:
         if (second.isZero()) return std::nullopt;
         return divide(first, second, nearest);
-    case PendingOp::None: return second;
     }
-    return second;
+    return std::nullopt;
 }
 
 bool cannotShow(Float80 value, unsigned base)

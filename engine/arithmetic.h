@@ -1,4 +1,4 @@
-// The four basic operations on the held first operand and the current value, in the exact form and in the
+// The four basic operations on the held first operand and the current number, in the exact form and in the
 // float form. The operator keys, =, percent and the memory sums all compute through these two, so a
 // division by zero or an overflow is recognised the same way everywhere.
 #pragma once
@@ -10,15 +10,24 @@
 
 namespace velmora {
 
-// first op second, exact, in `base`. PendingOp::None is not an operation and gives `second` unchanged.
-FixedResult fixedOperation(PendingOp op, const FixedNumber& first, const FixedNumber& second, unsigned base);
+enum class Operation : std::uint8_t { Add, Subtract, Multiply, Divide };
+
+// The basic operation that waits, or nothing while HYP, x^N or nothing waits.
+std::optional<Operation> basicOperation(Waiting waiting);
+
+inline bool isBasicOperation(Waiting waiting)
+{
+    return basicOperation(waiting).has_value();
+}
+
+// first op second, exact, in `base`.
+FixedResult fixedOperation(Operation op, const FixedNumber& first, const FixedNumber& second, unsigned base);
 
 // first op second on 80-bit floats, rounded to nearest. Returns nothing for a division by zero.
-// PendingOp::None gives `second` unchanged.
-std::optional<Float80> floatOperation(PendingOp op, Float80 first, Float80 second);
+std::optional<Float80> floatOperation(Operation op, Float80 first, Float80 second);
 
-// True when the float texts cannot show `value` (an infinity, a NaN, a magnitude of 2^63 or more, or too
-// long an integer part with a fraction): such an intermediate is an error at once.
+// True when the display cannot show `value` (an infinity, a NaN, a magnitude of 2^63 or more, or too long
+// an integer part with a fraction): such an intermediate is an error at once.
 bool cannotShow(Float80 value, unsigned base);
 
 }  // namespace velmora

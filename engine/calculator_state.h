@@ -1,6 +1,6 @@
-// The one record of calculator state: modes, the pending operation, every number in its exact, float and
-// text forms, and what the front end must show. Every engine routine reads and writes these fields; the
-// record has no behaviour of its own. The window and velmora-keys each own one by value.
+// The one record of calculator state, grouped as the user meets it: the modes, the current number, the
+// calculation waiting for =, the memory, the error, and what the front end must show. Engine routines read
+// and write it; it has no behaviour of its own. The window and velmora-keys each own one by value.
 #pragma once
 
 #include "engine/ui_port.h"
@@ -8,55 +8,53 @@
 #include "floatfn/float80.h"
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace velmora {
 
-enum class PendingOp : std::uint8_t { None = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
 enum class AngleMode : std::uint8_t { Degrees = 1, Radians = 2 };
 
+struct Modes {
+    unsigned base = 10;
+    AngleMode angle = AngleMode::Degrees;
+    bool floatingPoint = false;  // the Floating Point box: compute on the 80-bit floats, not exactly
+    bool arc = false;            // the Arc box: the trigonometric keys give their inverses
+};
+
+// A number in both of its forms: exact in the current base, and the 80-bit float that the Floating Point
+// mode and the scientific keys compute with. The two are kept side by side because the float is not always
+// the exact number's nearest float (π, a number typed in another base, a float result).
+struct HeldNumber {
+    FixedNumber exact;
+    Float80 floating;
+};
+
+// The number the next command works on. Typing only changes the display text: the number is then read from
+// the text by the first command that needs it (currentNumber() in engine/current_number.h), so `typed` says
+// that `value` is not read yet. Otherwise the number is kept in `value` apart from the display: an operator
+// key empties the display but keeps the number, π keeps its full float behind the 18 decimals shown, MR
+// brings the memory's float, and a base switch keeps the float as it was.
+struct CurrentNumber {
+    HeldNumber value;
+    bool typed = false;  // while set, `value.floating` is only what an empty text keeps
+};
+
+// What = completes. The basic operations come first: HYP or x^N pressed while a division still waits for
+// its divisor leave the division waiting, and HYP leaves x^N waiting.
+enum class Waiting : std::uint8_t { Nothing, Add, Subtract, Multiply, Divide, Power, Hypotenuse };
+
+// A calculation under way: the held first operand, and what waits for the second.
+struct Calculation {
+    HeldNumber firstOperand;
+    Waiting waiting = Waiting::Nothing;
+};
+
 struct CalculatorState {
-    // Modes
-    unsigned numberBase = 10;
-    unsigned previousBase = 0;
-    unsigned targetBase = 0;
-    unsigned parsedBase = 0;
-    bool floatMode = false;
-    bool arcMode = false;
-    AngleMode angleMode = AngleMode::Degrees;
-
-    // Pending operation
-    PendingOp pendingOp = PendingOp::None;
-    bool operandHeld = false;
-    bool hypPending = false;
-    bool powerPending = false;
-    bool reciprocalPending = false;
-    unsigned evaluationStage = 0;
-    bool pointEntered = false;
-
-    // Number registers: the current value, the first operand, the memory, scratch
-    Float80 floatX;
-    Float80 floatY;
-    Float80 floatMemory;
-    FixedNumber workNumber;
-    FixedNumber operandNumber;
-    FixedNumber memoryNumber;
-    bool memoryInUse = false;
-
-    // Texts
-    std::string displayText;
-    std::string entryText;
-    std::string formatText;
-    std::string integerText;
-    std::string fractionText;
-    std::string operandIntegerText;
-    std::string operandFractionText;
-    std::string floatIntegerText;
-    std::string floatFractionText;
-
-    // Conversion bookkeeping
-    bool floatFormatting = false;
-
+    Modes modes;
+    CurrentNumber current;
+    std::optional<Calculation> calculation;  // nothing held: the next operator key takes the current number
+    std::optional<HeldNumber> memory;        // nothing stored: MR recalls zero
+    bool errorShown = false;                 // the display shows the out-of-range text, or what Back Space left of it
     UiPort ui;
 };
 

@@ -1,14 +1,14 @@
 // Clear-all: the C button's whole effect, and the first step of a cut, a switch of the Floating Point box
-// and a paste over the error text. It empties the entry and drops the pending calculation; the memory, the modes and
-// the held first operand stay as they were.
+// and a paste over the error text. It empties the display and forgets the calculation under way, its held
+// first operand included; the memory and the modes stay as they were.
 #pragma once
 
 #include "engine/calculator_state.h"
 
 namespace velmora {
 
-// Empties every entry text and the display, blanks the operator indicator, zeroes the current value in
-// both forms and floatY, ends every pending operation and asks for the focus.
+// Empties the display (the error text too), blanks the operator indicator, makes the current number zero,
+// drops the held operand and whatever waits, and asks for the focus.
 void clearAll(CalculatorState& state);
 
 }  // namespace velmora

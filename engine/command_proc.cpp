@@ -1,11 +1,12 @@
 #include "engine/command_proc.h"
 
 #include "engine/clear_all.h"
-#include "engine/entry_conversion.h"
+#include "engine/current_number.h"
 #include "engine/equals.h"
 #include "engine/functions.h"
 #include "engine/memory.h"
 #include "engine/operators.h"
+#include "fixedpoint/digits.h"
 
 #include <algorithm>
 
@@ -20,14 +21,6 @@ constexpr unsigned commandNumber(CommandId command)
 bool isDigitOfBase(unsigned value, unsigned base)
 {
     return value < base;
-}
-
-// The value of a digit character, or 16 when it is none.
-unsigned digitValue(char c)
-{
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    return 16;
 }
 
 // A pasted text must read as a number of the current base: digits, at most one point, and one minus
@@ -58,41 +51,31 @@ void upperCasePaste(std::string& text)
     }
 }
 
-// Decides what an entry key appends; returns false when the paste was refused and nothing is appended.
-bool composeEntry(CalculatorState& state, CommandId command)
+// An entry key: the digit or the point is appended to the display's text, or a pasted text that the display
+// already shows is checked. Typing changes nothing but the text; the number is read from it when needed.
+void typeEntry(CalculatorState& state, CommandId command)
 {
+    std::string text(state.ui.display, 0, displayReadLimit);
     if (command == CommandId::PasteCheck) {
-        state.formatText.clear();
-        upperCasePaste(state.entryText);
-        upperCasePaste(state.displayText);
-        if (std::optional<std::string> refusal = pasteRefusal(state, state.entryText)) {
-            warn(state, *refusal);
-            return false;
+        upperCasePaste(text);
+        if (std::optional<std::string> refusal = pasteRefusal(state, text)) {
+            state.ui.warn(*refusal);
+            return;
         }
     } else if (command == CommandId::Point) {
         // A second point is ignored.
-        state.formatText.assign(state.pointEntered ? 0 : 1, '.');
+        if (text.find('.') == std::string::npos) text += '.';
     } else {
-        unsigned value = commandNumber(command) - commandNumber(CommandId::Digit0);
-        state.formatText.assign(1, "0123456789ABCDEF"[value]);
+        // A lone zero is replaced by whatever is typed next.
+        if (text == "0") text.clear();
+        text += digitCharacter(commandNumber(command) - commandNumber(CommandId::Digit0));
     }
-    return true;
-}
-
-void appendEntry(CalculatorState& state)
-{
-    // A lone zero is replaced by whatever is typed next.
-    if (state.displayText == "0") state.displayText.clear();
-    state.displayText += state.formatText;
-    showDisplay(state, state.displayText);
-
-    if (std::size_t limit = entryLengthLimit(state, state.displayText.size()); limit != 0) {
-        beep(state);
-        state.displayText.resize(limit);
-        showDisplay(state, state.displayText);
+    if (std::size_t limit = entryLengthLimit(state, text.size()); limit != 0) {
+        state.ui.beep();
+        text.resize(limit);
     }
+    showTypedNumber(state, text);
     state.ui.caret = std::min(displayReadLimit, state.ui.display.size());
-    convertEntry(state);
 }
 
 bool isDigitKey(CommandId command)
@@ -123,21 +106,21 @@ void runHandler(CalculatorState& state, CommandId command)
     case CommandId::MemoryStore: memoryStore(state); return;
     case CommandId::MemoryAdd: memoryAdd(state); return;
     case CommandId::MemorySubtract: memorySubtract(state); return;
-    case CommandId::ChangeSign:
-    case CommandId::SquareRoot:
-    case CommandId::Square:
-    case CommandId::Reciprocal:
-    case CommandId::Pi:
-    case CommandId::Sin:
-    case CommandId::Cos:
-    case CommandId::Tan:
-    case CommandId::Csc:
-    case CommandId::Sec:
-    case CommandId::Cot:
-    case CommandId::Log:
-    case CommandId::TwoToX:
-    case CommandId::TenToX:
-    case CommandId::EToX: applyFunction(state, command); return;
+    case CommandId::ChangeSign: changeSign(state); return;
+    case CommandId::SquareRoot: pressSquareRoot(state); return;
+    case CommandId::Square: pressSquare(state); return;
+    case CommandId::Reciprocal: pressReciprocal(state); return;
+    case CommandId::Pi: pressPi(state); return;
+    case CommandId::Sin: pressTrigonometric(state, Trigonometric::Sine); return;
+    case CommandId::Cos: pressTrigonometric(state, Trigonometric::Cosine); return;
+    case CommandId::Tan: pressTrigonometric(state, Trigonometric::Tangent); return;
+    case CommandId::Csc: pressTrigonometric(state, Trigonometric::Cosecant); return;
+    case CommandId::Sec: pressTrigonometric(state, Trigonometric::Secant); return;
+    case CommandId::Cot: pressTrigonometric(state, Trigonometric::Cotangent); return;
+    case CommandId::Log: pressLog(state); return;
+    case CommandId::TwoToX: pressExponential(state, Exponential::TwoToX); return;
+    case CommandId::TenToX: pressExponential(state, Exponential::TenToX); return;
+    case CommandId::EToX: pressExponential(state, Exponential::EToX); return;
     // Digits outside the current base run no handler; entry keys never reach this switch.
     case CommandId::Digit0:
     case CommandId::Digit1:
@@ -164,14 +147,20 @@ void runHandler(CalculatorState& state, CommandId command)
 
 bool isKeyOfCurrentBase(const CalculatorState& state, CommandId command)
 {
-    return !isDigitKey(command) || isEntryKey(command, state.numberBase);
+    return !isDigitKey(command) || isEntryKey(command, state.modes.base);
+}
+
+Waiting waitingOperation(const CalculatorState& state)
+{
+    return state.calculation ? state.calculation->waiting : Waiting::Nothing;
 }
 
 std::size_t typingLimit(const CalculatorState& state)
 {
-    std::size_t limit = state.numberBase == 16 ? hexadecimalEntryLimit : displayEntryLimit;
-    if (state.pendingOp == PendingOp::Divide || state.floatMode) limit = std::min(limit, divisorEntryLimit);
-    if (state.pendingOp == PendingOp::Multiply) limit = std::min(limit, factorEntryLimit);
+    std::size_t limit = state.modes.base == 16 ? hexadecimalEntryLimit : displayEntryLimit;
+    const Waiting waiting = waitingOperation(state);
+    if (waiting == Waiting::Divide || state.modes.floatingPoint) limit = std::min(limit, divisorEntryLimit);
+    if (waiting == Waiting::Multiply) limit = std::min(limit, factorEntryLimit);
     return limit;
 }
 
@@ -185,17 +174,18 @@ std::optional<std::string> pasteRefusal(const CalculatorState& state, std::strin
     std::string upperCased(text);
     upperCasePaste(upperCased);
     // A text that is no number at all is out of range, however long it is.
-    if (!isPastableNumber(upperCased, state.numberBase)) return std::string(pasteWarningText);
+    if (!isPastableNumber(upperCased, state.modes.base)) return std::string(pasteWarningText);
     if (std::size_t limit = typingLimit(state); upperCased.size() > limit) return pasteTooLongText(limit);
     return std::nullopt;
 }
 
 std::size_t entryLengthLimit(const CalculatorState& state, std::size_t length)
 {
-    std::size_t displayLimit = state.numberBase == 16 ? hexadecimalEntryLimit : displayEntryLimit;
+    const std::size_t displayLimit = state.modes.base == 16 ? hexadecimalEntryLimit : displayEntryLimit;
+    const Waiting waiting = waitingOperation(state);
     if (length > displayLimit) return displayLimit;
-    if (state.pendingOp == PendingOp::Multiply && length > factorEntryLimit) return factorEntryLimit;
-    if ((state.pendingOp == PendingOp::Divide || state.floatMode) && length > divisorEntryLimit)
+    if (waiting == Waiting::Multiply && length > factorEntryLimit) return factorEntryLimit;
+    if ((waiting == Waiting::Divide || state.modes.floatingPoint) && length > divisorEntryLimit)
         return divisorEntryLimit;
     return 0;
 }
@@ -204,19 +194,16 @@ void commandProc(CalculatorState& state, CommandId command, CommandSource source
 {
     state.ui.operatorIndicator = blankText;
     if (source == CommandSource::Keyboard) state.ui.focusRequested = true;
-
-    state.displayText.assign(state.ui.display, 0, displayReadLimit);
-    state.entryText = state.displayText;
     // While the display shows the error text every key is ignored until it is cleared.
-    if (!state.entryText.empty() && state.entryText.front() == '*') return;
+    if (state.errorShown) return;
 
-    if (isEntryKey(command, state.numberBase)) {
-        if (composeEntry(state, command)) appendEntry(state);
+    if (isEntryKey(command, state.modes.base)) {
+        typeEntry(state, command);
         return;
     }
     // A digit that the base does not have does nothing; typed, it beeps, since its keypad button is greyed
     // and the key gives no other sign that it was refused.
-    if (isDigitKey(command) && source == CommandSource::Keyboard) beep(state);
+    if (isDigitKey(command) && source == CommandSource::Keyboard) state.ui.beep();
     runHandler(state, command);
 }
 

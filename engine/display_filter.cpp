@@ -2,6 +2,9 @@
 
 #include "engine/clear_all.h"
 #include "engine/command_proc.h"
+#include "engine/current_number.h"
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -20,18 +23,18 @@ bool isInRange(DisplayKey key, DisplayKey first, DisplayKey last)
 // that follows still has room for its digit.
 void cutLongEntry(CalculatorState& state)
 {
-    state.entryText.assign(state.ui.display, 0, displayReadLimit);
-    std::size_t length = state.entryText.size();
+    const std::size_t length = std::min(state.ui.display.size(), displayReadLimit);
+    const Waiting waiting = state.calculation ? state.calculation->waiting : Waiting::Nothing;
     std::size_t keep = 0;
-    if (length > factorEntryLimit && state.pendingOp == PendingOp::Multiply) {
+    if (length > factorEntryLimit && waiting == Waiting::Multiply) {
         keep = factorEntryLimit - 1;
-    } else if (length > divisorEntryLimit && (state.pendingOp == PendingOp::Divide || state.floatMode)) {
+    } else if (length > divisorEntryLimit && (waiting == Waiting::Divide || state.modes.floatingPoint)) {
         keep = divisorEntryLimit - 1;
     }
     if (keep == 0) return;
-    beep(state);
-    state.entryText.resize(keep);
-    showDisplay(state, state.entryText);
+    state.ui.beep();
+    // Only the text is cut: the number stays the one that was shown until the next key changes it.
+    showKeepingNumber(state, state.ui.display.substr(0, keep));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "engine/equals.h"
 
 #include "engine/arithmetic.h"
-#include "engine/entry_conversion.h"
+#include "engine/current_number.h"
 #include "engine/operators.h"
 #include "engine/show_result.h"
 #include "fixedpoint/fixed_multiply.h"
@@ -57,110 +57,100 @@ std::optional<Float80> floatPower(Float80 powerBase, Float80 exponent)
     return negate ? -result : result;
 }
 
-void showExact(CalculatorState& state, const FixedResult& result)
+void evaluateFloatEquals(CalculatorState& state, LastDigit lastDigit)
 {
-    if (!result.ok()) {
-        showError(state);
-        return;
-    }
-    state.displayText = formatFixed(result.number, state.numberBase).text;
-    showResult(state);
-}
-
-}  // namespace
-
-void evaluateFloatEquals(CalculatorState& state)
-{
-    std::optional<Float80> result = state.floatY;
-    if (state.pendingOp != PendingOp::None) {
-        result = floatOperation(state.pendingOp, state.floatY, state.floatX);
-    } else if (state.powerPending) {
-        result = floatPower(state.floatY, state.floatX);
-    } else if (state.hypPending) {
-        const Float80 y = multiply(state.floatY, state.floatY, Rounding::ToNearest);
-        const Float80 x = multiply(state.floatX, state.floatX, Rounding::ToNearest);
-        result = squareRoot(add(x, y, Rounding::ToNearest), Rounding::ToNearest);
+    const Calculation& calculation = *state.calculation;
+    const Float80 y = calculation.firstOperand.floating;
+    const Float80 x = currentNumber(state).floating;
+    std::optional<Float80> result;
+    if (std::optional<Operation> operation = basicOperation(calculation.waiting)) {
+        result = floatOperation(*operation, y, x);
+    } else if (calculation.waiting == Waiting::Power) {
+        result = floatPower(y, x);
+    } else if (calculation.waiting == Waiting::Hypotenuse) {
+        const Float80 sum = add(multiply(x, x, Rounding::ToNearest), multiply(y, y, Rounding::ToNearest),
+                                Rounding::ToNearest);
+        result = squareRoot(sum, Rounding::ToNearest);
     }
     if (!result) {
         showError(state);
         return;
     }
-    showFloatResult(state, *result);
+    showFloatResult(state, *result, lastDigit);
 }
 
-void evaluateEquals(CalculatorState& state)
+}  // namespace
+
+void pressEquals(CalculatorState& state)
 {
     state.ui.operatorIndicator = "=";
     finishCalculation(state);
 }
 
-void finishCalculation(CalculatorState& state)
+void finishCalculation(CalculatorState& state, LastDigit lastDigit)
 {
-    bool anythingPending = state.pendingOp != PendingOp::None || state.powerPending || state.hypPending;
-    if (!anythingPending) return;
+    if (!state.calculation || state.calculation->waiting == Waiting::Nothing) return;
 
-    if (!state.floatMode) {
-        if (state.pendingOp != PendingOp::None) {
-            showExact(state, fixedOperation(state.pendingOp, state.operandNumber, state.workNumber, state.numberBase));
+    if (!state.modes.floatingPoint) {
+        const Calculation& calculation = *state.calculation;
+        const FixedNumber& x = currentNumber(state).exact;
+        const FixedNumber& y = calculation.firstOperand.exact;
+        const unsigned base = state.modes.base;
+        if (std::optional<Operation> operation = basicOperation(calculation.waiting)) {
+            showExactResult(state, fixedOperation(*operation, y, x, base));
             return;
         }
-        if (state.powerPending && isWhole(state.operandNumber) && isWhole(state.workNumber)) {
-            showExact(state,
-                      powerOfBase(wholePart(state.operandNumber), wholePart(state.workNumber), state.numberBase));
+        if (calculation.waiting == Waiting::Power && isWhole(y) && isWhole(x)) {
+            showExactResult(state, powerOfBase(wholePart(y), wholePart(x), base));
             return;
         }
     }
-    evaluateFloatEquals(state);
+    evaluateFloatEquals(state, lastDigit);
 }
 
 void pressPercent(CalculatorState& state)
 {
-    PendingOp waiting = state.pendingOp;
     // Without a first operand the percentage is of nothing: 0 (never -0), held as the first operand.
-    const bool ofNothing = !state.operandHeld;
-    if (ofNothing) {
-        state.operandHeld = true;
-        state.operandNumber = FixedNumber{};
-        state.operandIntegerText = "0";
-        state.operandFractionText.clear();
-        state.floatY = Float80{};
-    }
+    const bool ofNothing = !state.calculation;
+    if (ofNothing) state.calculation = Calculation{};
+    Calculation& calculation = *state.calculation;
+    // With no basic operation waiting the product becomes the held first operand.
+    const bool holdProduct = !isBasicOperation(calculation.waiting);
+    const unsigned base = state.modes.base;
+    const HeldNumber& x = currentNumber(state);
 
     std::string shown;
-    if (state.floatMode) {
-        const Float80 scale = Float80::fromUnsigned(std::uint64_t{state.numberBase} * state.numberBase);
-        const Float80 product = ofNothing ? Float80{} : multiply(state.floatY, state.floatX, Rounding::ToNearest);
+    if (state.modes.floatingPoint) {
+        const Float80 scale = Float80::fromUnsigned(std::uint64_t{base} * base);
+        const Float80 product =
+            ofNothing ? Float80{} : multiply(calculation.firstOperand.floating, x.floating, Rounding::ToNearest);
         const Float80 percentage = divide(product, scale, Rounding::ToNearest);
-        if (cannotShow(product, state.numberBase)) {
+        if (cannotShow(product, base)) {
             showError(state);
             return;
         }
-        if (waiting == PendingOp::None) state.floatY = product;
-        FloatText text = floatToText(percentage, state.numberBase, false);
+        if (holdProduct) calculation.firstOperand.floating = product;
+        FloatText text = floatToText(percentage, base, false);
         if (text.outOfRange) {
             showError(state);
             return;
         }
         shown = std::move(text.displayText);
     } else {
-        FixedResult product =
-            ofNothing ? FixedResult{} : fixedMultiply(state.operandNumber, state.workNumber, state.numberBase);
+        FixedResult product = ofNothing ? FixedResult{} : fixedMultiply(calculation.firstOperand.exact, x.exact, base);
         // ".01" read in the current base: 1/100 in base 10, 1/256 in base 16, 1/64 in base 8, 1/4 in base 2.
-        FixedNumber hundredth = parseFixed(".01", state.numberBase).number;
-        FixedResult percentage = product.ok() ? fixedMultiply(product.number, hundredth, state.numberBase) : product;
+        const FixedNumber hundredth = parseFixed(".01", base).number;
+        FixedResult percentage = product.ok() ? fixedMultiply(product.number, hundredth, base) : product;
         if (!percentage.ok()) {
             showError(state);
             return;
         }
-        if (waiting == PendingOp::None) {
-            // With nothing waiting the product becomes the held first operand.
-            holdExactOperand(state, product.number);
-        }
-        shown = formatFixed(percentage.number, state.numberBase).text;
+        if (holdProduct) calculation.firstOperand = exactOperand(product.number, base);
+        shown = formatFixed(percentage.number, base).text;
     }
 
-    // The percentage counts as a number entered: every form of the current number follows the shown text.
-    showEntry(state, std::move(shown));
+    // The percentage counts as a number entered: the current number is the shown text's.
+    showEntry(state, shown);
 }
 
 }  // namespace velmora

@@ -3,27 +3,20 @@
 #pragma once
 
 #include "engine/calculator_state.h"
+#include "engine/show_result.h"
 
 namespace velmora {
 
-// The handler of =: exact with the Floating Point box off, on the float registers with it on; HYP always
-// and x^N of a number with a fraction use the float registers. With nothing waiting it only shows "=".
-void evaluateEquals(CalculatorState& state);
+// The handler of =: shows "=" in the operator indicator and completes the calculation.
+void pressEquals(CalculatorState& state);
 
-// = without its sign in the operator indicator, also the second half of 1/x: completes the waiting basic
-// operation, power or hypotenuse and shows the result; with nothing waiting it does nothing.
-void finishCalculation(CalculatorState& state);
-
-// The float path of finishCalculation: floatY op floatX, the power or the hypotenuse.
-void evaluateFloatEquals(CalculatorState& state);
+// Completes the waiting basic operation, power or hypotenuse and shows the result; with nothing waiting it
+// does nothing. Exact with the Floating Point box off, on the floats with it on; HYP always, and x^N of a
+// number with a fraction, use the floats. 1/x ends a float quotient with its last digit raised.
+void finishCalculation(CalculatorState& state, LastDigit lastDigit = LastDigit::AsCut);
 
 // The handler of %: a x b / base² for the held first operand a (0 when none is held) and the current
-// value b. The shown percentage counts as a number entered.
+// number b. The shown percentage counts as a number entered.
 void pressPercent(CalculatorState& state);
-
-inline void pressEquals(CalculatorState& state)
-{
-    evaluateEquals(state);
-}
 
 }  // namespace velmora

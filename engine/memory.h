@@ -1,4 +1,5 @@
-// The memory keys MC, MR, MS, M+ and M-. The memory is kept in both number forms side by side.
+// The memory keys MC, MR, MS, M+ and M-. The memory holds a number in both forms, exact and float, so that
+// MR gives back exactly what was stored in either mode.
 #pragma once
 
 #include "engine/calculator_state.h"

@@ -1,7 +1,7 @@
 #include "engine/operators.h"
 
 #include "engine/arithmetic.h"
-#include "engine/entry_conversion.h"
+#include "engine/current_number.h"
 #include "engine/show_result.h"
 #include "fixedpoint/format_fixed.h"
 #include "fixedpoint/parse_fixed.h"
@@ -10,92 +10,85 @@
 namespace velmora {
 namespace {
 
-// The number on the display becomes the held first operand: exactly as shown, and as the float form of
-// the entry.
-void holdDisplayedOperand(CalculatorState& state)
+// The number on the display as a first operand: exactly as shown, with the float of the current number.
+// With the Floating Point box on, the current number is taken whole.
+HeldNumber displayedOperand(CalculatorState& state)
 {
-    ParseResult parsed = parseFixed(state.ui.display, state.numberBase);
-    FixedText text = formatFixed(parsed.number, state.numberBase);
-    state.operandNumber = parsed.number;
-    state.operandIntegerText = text.integerText();
-    state.operandFractionText = text.fractionText();
-    state.floatY = state.floatX;
+    const bool typed = state.current.typed;
+    HeldNumber operand = currentNumber(state);
+    // A typed number was just read from the display; a kept one may differ from the text (MR shown cut).
+    if (!typed && !state.modes.floatingPoint) operand.exact = parseFixed(state.ui.display, state.modes.base).number;
+    return operand;
 }
 
-Evaluation captureOperand(CalculatorState& state)
+Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool numberShown)
 {
-    state.operandHeld = true;
-    if (state.floatMode) {
-        state.operandNumber = state.workNumber;
-        state.operandIntegerText = state.integerText;
-        state.operandFractionText = state.fractionText;
-        state.floatY = state.floatX;
-    } else {
-        holdDisplayedOperand(state);
-    }
-    return Evaluation::Done;
-}
-
-Evaluation evaluateFloat(CalculatorState& state, bool typedSince)
-{
-    if (state.pendingOp == PendingOp::None) {
-        if (typedSince) state.floatY = state.floatX;
+    const std::optional<Operation> operation = basicOperation(calculation.waiting);
+    if (!operation) {
+        if (numberShown) calculation.firstOperand.floating = currentNumber(state).floating;
         return Evaluation::Done;
     }
-    std::optional<Float80> result = floatOperation(state.pendingOp, state.floatY, state.floatX);
-    if (!result || cannotShow(*result, state.numberBase)) {
+    std::optional<Float80> result =
+        floatOperation(*operation, calculation.firstOperand.floating, currentNumber(state).floating);
+    if (!result || cannotShow(*result, state.modes.base)) {
         showError(state);
         return Evaluation::Failed;
     }
-    state.floatY = *result;
-    state.pendingOp = PendingOp::None;
+    calculation.firstOperand.floating = *result;
+    calculation.waiting = Waiting::Nothing;
     return Evaluation::Done;
 }
 
-Evaluation evaluateExact(CalculatorState& state, bool typedSince)
+Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool numberShown)
 {
-    if (state.pendingOp == PendingOp::None) {
-        if (typedSince) holdDisplayedOperand(state);
+    const std::optional<Operation> operation = basicOperation(calculation.waiting);
+    if (!operation) {
+        if (numberShown) calculation.firstOperand = displayedOperand(state);
         return Evaluation::Done;
     }
     // A division by an empty entry waits for its divisor; the held operand stays.
-    if (state.pendingOp == PendingOp::Divide && !typedSince) return Evaluation::Done;
+    if (operation == Operation::Divide && !numberShown) return Evaluation::Done;
 
-    FixedResult result = fixedOperation(state.pendingOp, state.operandNumber, state.workNumber, state.numberBase);
+    FixedResult result = fixedOperation(*operation, calculation.firstOperand.exact,
+                                        currentNumber(state).exact, state.modes.base);
     if (!result.ok()) {
         showError(state);
         return Evaluation::Failed;
     }
-    holdExactOperand(state, result.number);
-    state.pendingOp = PendingOp::None;
+    calculation.firstOperand = exactOperand(result.number, state.modes.base);
+    calculation.waiting = Waiting::Nothing;
     return Evaluation::Done;
 }
 
-void emptyDisplay(CalculatorState& state)
+// HYP or x^N: a basic operation still waiting (a division without its divisor) stays what = completes, and
+// x^N stays before HYP.
+void waitFor(CalculatorState& state, Waiting step)
 {
-    state.displayText.clear();
-    showDisplay(state, state.displayText);
-    state.pointEntered = false;
+    if (evaluatePending(state) != Evaluation::Done) return;
+    Waiting& waiting = state.calculation->waiting;
+    if (isBasicOperation(waiting) || waiting == Waiting::Power) return;
+    waiting = step;
 }
 
 }  // namespace
 
-void holdExactOperand(CalculatorState& state, const FixedNumber& number)
+HeldNumber exactOperand(const FixedNumber& number, unsigned base)
 {
-    FixedText text = formatFixed(number, state.numberBase);
-    state.operandNumber = number;
-    state.operandIntegerText = text.integerText();
-    state.operandFractionText = text.fractionText();
-    state.floatY = textToFloat(text.text, state.numberBase).value_or(Float80{});
+    return {number, textToFloat(formatFixed(number, base).text, base).value_or(Float80{})};
 }
 
 Evaluation evaluatePending(CalculatorState& state)
 {
-    bool typedSince = !state.ui.display.empty();
-    Evaluation outcome = !state.operandHeld ? captureOperand(state)
-                         : state.floatMode  ? evaluateFloat(state, typedSince)
-                                            : evaluateExact(state, typedSince);
-    if (outcome == Evaluation::Done) emptyDisplay(state);
+    const bool numberShown = !state.ui.display.empty();
+    Evaluation outcome = Evaluation::Done;
+    if (!state.calculation) {
+        state.calculation = Calculation{displayedOperand(state)};
+    } else if (state.modes.floatingPoint) {
+        outcome = evaluateFloat(state, *state.calculation, numberShown);
+    } else {
+        outcome = evaluateExact(state, *state.calculation, numberShown);
+    }
+    if (outcome == Evaluation::Done) showKeepingNumber(state, "");
     return outcome;
 }
 
@@ -103,31 +96,31 @@ void pressOperator(CalculatorState& state, CommandId command)
 {
     struct Operator {
         CommandId command;
-        PendingOp op;
+        Waiting operation;
         const char* sign;
     };
     static constexpr Operator operators[] = {
-        {CommandId::Add, PendingOp::Add, "+"},
-        {CommandId::Subtract, PendingOp::Subtract, "-"},
-        {CommandId::Multiply, PendingOp::Multiply, "x"},
-        {CommandId::Divide, PendingOp::Divide, "/"},
+        {CommandId::Add, Waiting::Add, "+"},
+        {CommandId::Subtract, Waiting::Subtract, "-"},
+        {CommandId::Multiply, Waiting::Multiply, "x"},
+        {CommandId::Divide, Waiting::Divide, "/"},
     };
     for (const Operator& key : operators) {
         if (key.command != command) continue;
         state.ui.operatorIndicator = key.sign;
-        if (evaluatePending(state) == Evaluation::Done) state.pendingOp = key.op;
+        if (evaluatePending(state) == Evaluation::Done) state.calculation->waiting = key.operation;
         return;
     }
 }
 
 void pressHypotenuse(CalculatorState& state)
 {
-    if (evaluatePending(state) == Evaluation::Done) state.hypPending = true;
+    waitFor(state, Waiting::Hypotenuse);
 }
 
 void pressPower(CalculatorState& state)
 {
-    if (evaluatePending(state) == Evaluation::Done) state.powerPending = true;
+    waitFor(state, Waiting::Power);
 }
 
 }  // namespace velmora

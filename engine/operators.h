@@ -10,20 +10,20 @@ namespace velmora {
 
 enum class Evaluation : std::uint8_t {
     Done,    // the display is empty and the held first operand is ready for the next operation
-    Failed,  // the operation failed: the error text is shown and nothing is pending any more
+    Failed,  // the operation failed: the error text is shown and nothing is held any more
 };
 
-// Completes the waiting operation with the current value as its second operand, or captures the current
-// value as the first operand when none is held; then empties the display. With the Floating Point box off
-// the operation is exact, with it on it runs on the float registers. The current value (workNumber and
-// floatX) stays the number last entered; the result becomes only the held first operand, in both forms.
-// An operator that completes nothing never loses the held operand: an empty display keeps it, a number
-// typed since replaces it.
+// Completes the waiting basic operation with the current number as its second operand, or holds the
+// current number as the first operand when none is held; then empties the display. With the Floating Point
+// box off the operation is exact, with it on it runs on the floats. The current number stays the number
+// last entered; the result becomes only the held first operand. An operator that completes nothing never
+// loses the held operand: an empty display keeps it, a number typed since replaces it. HYP and x^N are not
+// completed here; a division whose divisor is not typed yet goes on waiting.
 [[nodiscard]] Evaluation evaluatePending(CalculatorState& state);
 
-// Makes an exact number the held first operand in both forms. Its float form is read from its text, so
-// that HYP and the float power after a chain of exact operations use the running result.
-void holdExactOperand(CalculatorState& state, const FixedNumber& number);
+// An exact number as a held operand. Its float form is read from its text, so that HYP and the float power
+// after a chain of exact operations use the running result.
+HeldNumber exactOperand(const FixedNumber& number, unsigned base);
 
 // One of CommandId::Add, Subtract, Multiply, Divide.
 void pressOperator(CalculatorState& state, CommandId command);

@@ -1,6 +1,7 @@
 #include "engine/show_result.h"
 
-#include "engine/entry_conversion.h"
+#include "engine/current_number.h"
+#include "fixedpoint/format_fixed.h"
 #include "floatfn/float_text.h"
 
 #include <algorithm>
@@ -8,52 +9,53 @@
 namespace velmora {
 namespace {
 
-// Where the caret stands after a result: the 33rd character, or the end of a shorter text.
-constexpr std::size_t resultCaret = 33;
-
-}  // namespace
-
-void showResultText(CalculatorState& state)
+void placeResultCaret(CalculatorState& state)
 {
-    showDisplay(state, state.displayText);
     state.ui.caret = std::min(resultCaret, state.ui.display.size());
 }
 
-void showEntry(CalculatorState& state, std::string text)
+}  // namespace
+
+void showResult(CalculatorState& state, std::string_view text)
 {
-    state.displayText = std::move(text);
-    showResultText(state);
-    convertEntry(state);
+    state.calculation.reset();
+    keepCurrentNumber(state, HeldNumber{});
+    showTypedNumber(state, text);
+    placeResultCaret(state);
 }
 
-void showResult(CalculatorState& state)
+void showExactResult(CalculatorState& state, const FixedResult& result)
 {
-    showResultText(state);
-
-    state.operandHeld = false;
-    state.hypPending = false;
-    state.powerPending = false;
-    state.reciprocalPending = false;
-    state.pendingOp = PendingOp::None;
-
-    std::string_view shown = state.ui.display;
-    if (shown.starts_with('*')) shown = {};
-    parseDisplayedNumber(state, shown);
-    renewNumberParts(state);
-    state.floatY = Float80{};
-    state.floatX = textToFloat(shown, state.numberBase).value_or(Float80{});
+    if (!result.ok()) {
+        showError(state);
+        return;
+    }
+    showResult(state, formatFixed(result.number, state.modes.base).text);
 }
 
-void showFloatResult(CalculatorState& state, Float80 value)
+void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit)
 {
-    state.displayText = floatToText(value, state.numberBase, state.reciprocalPending).displayText;
-    showResult(state);
+    const FloatText text = floatToText(value, state.modes.base, lastDigit == LastDigit::Raised);
+    if (text.outOfRange) {
+        showError(state);
+        return;
+    }
+    showResult(state, text.displayText);
+}
+
+void showEntry(CalculatorState& state, std::string_view text)
+{
+    showTypedNumber(state, text);
+    placeResultCaret(state);
 }
 
 void showError(CalculatorState& state)
 {
-    state.displayText = outOfRangeText;
-    showResult(state);
+    state.calculation.reset();
+    keepCurrentNumber(state, HeldNumber{});
+    state.ui.show(outOfRangeText);
+    placeResultCaret(state);
+    state.errorShown = true;
 }
 
 }  // namespace velmora

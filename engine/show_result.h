@@ -1,31 +1,35 @@
-// The common ending of every command that produces a result: = and the function keys show the result,
-// end everything pending and make the shown text the current number in both forms. An arithmetic error
-// ends the same way, with the out-of-range text on the display.
+// The common ending of every command that produces a result: = and the function keys show the result, end
+// the calculation under way, and the shown text becomes the current number. An arithmetic error ends the
+// same way, with the out-of-range text on the display.
 #pragma once
 
 #include "engine/calculator_state.h"
+#include "fixedpoint/fixed_result.h"
 
-#include <string>
+#include <string_view>
 
 namespace velmora {
 
-// Shows displayText as the result: nothing stays pending, workNumber, the number parts and floatX are read
-// from the shown text (zero for the error text), and floatY is zero.
-void showResult(CalculatorState& state);
+// Where the caret stands after a result or a base switch: the 33rd character, or the end of a shorter text.
+inline constexpr std::size_t resultCaret = 33;
 
-// Shows displayText with the caret where a result leaves it; nothing else changes.
-void showResultText(CalculatorState& state);
+// Shows `text` as a result: nothing stays held or waiting, and the current number is the shown text's.
+void showResult(CalculatorState& state, std::string_view text);
 
-// Shows `text` and makes it the current number in every form, as if it had been typed: a waiting operation
-// stays. Percent, pi and +/- end this way.
-void showEntry(CalculatorState& state, std::string text);
+// An exact result in the current base, or the out-of-range text when the operation failed.
+void showExactResult(CalculatorState& state, const FixedResult& result);
 
-// Shows a float result as the display writes it (tidied, the nineteenth digit raised while a reciprocal is
-// under way, the out-of-range text when it cannot be shown), then as showResult.
-void showFloatResult(CalculatorState& state, Float80 value);
+// A float result as the display writes it: the fraction tidied, its nineteenth digit raised while a
+// reciprocal is under way, the out-of-range text when it cannot be shown.
+enum class LastDigit : std::uint8_t { AsCut, Raised };
+void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit = LastDigit::AsCut);
 
-// Shows the out-of-range text as the result of a failed operation: both number forms become zero and
-// nothing stays pending. Every key is then ignored until the display is cleared.
+// Shows `text` and makes it the current number as if it had been typed; a waiting calculation stays.
+// Percent, π and +/- end this way.
+void showEntry(CalculatorState& state, std::string_view text);
+
+// Shows the out-of-range text as the result of a failed operation: the current number becomes zero, and
+// nothing is held or waits. Every calculator key is then ignored until the display is cleared.
 void showError(CalculatorState& state);
 
 }  // namespace velmora

@@ -1,23 +1,21 @@
 #include "engine/ui_port.h"
 
-#include "engine/calculator_state.h"
-
 namespace velmora {
 
-void showDisplay(CalculatorState& state, std::string_view text)
+void UiPort::show(std::string_view text)
 {
-    state.ui.display.assign(text);
-    state.ui.caret = state.ui.display.size();
+    display.assign(text);
+    caret = display.size();
 }
 
-void beep(CalculatorState& state)
+void UiPort::beep()
 {
-    state.ui.events.push_back(UiEvent{UiEvent::Kind::Beep, {}, {}});
+    events.push_back(UiEvent{UiEvent::Kind::Beep, {}, {}});
 }
 
-void warn(CalculatorState& state, std::string_view text)
+void UiPort::warn(std::string_view text)
 {
-    state.ui.events.push_back(UiEvent{UiEvent::Kind::Warning, std::string(messageCaption), std::string(text)});
+    events.push_back(UiEvent{UiEvent::Kind::Warning, std::string(messageCaption), std::string(text)});
 }
 
 }  // namespace velmora

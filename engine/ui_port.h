@@ -3,8 +3,6 @@
 // its commands raise. The desktop window and velmora-keys render these after every command.
 #pragma once
 
-#include "floatfn/float_text.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,15 +42,13 @@ struct UiPort {
     bool radChecked = false;
     bool floatChecked = false;
     bool arcChecked = false;
+
+    // Shows a text on the display; the caret goes to its end.
+    void show(std::string_view text);
+    // Sounds the default beep.
+    void beep();
+    // Shows a warning box with the program's caption.
+    void warn(std::string_view text);
 };
-
-struct CalculatorState;
-
-// Shows a text on the display; the caret goes to its end.
-void showDisplay(CalculatorState& state, std::string_view text);
-// Sounds the default beep.
-void beep(CalculatorState& state);
-// Shows a warning box with the program's caption.
-void warn(CalculatorState& state, std::string_view text);
 
 }  // namespace velmora

@@ -364,7 +364,7 @@ void MainWindow::render()
     degBox_->setChecked(ui.degChecked);
     radBox_->setChecked(ui.radChecked);
     for (std::size_t i = 0; i < baseButtons.size(); ++i) {
-        if (static_cast<unsigned>(baseButtons[i].base) == state_.numberBase) baseButtons_[i]->setChecked(true);
+        if (static_cast<unsigned>(baseButtons[i].base) == state_.modes.base) baseButtons_[i]->setChecked(true);
     }
     keypad_->enableKeys([this](CommandId command) { return isKeyOfCurrentBase(state_, command); });
     updateEditActions();
