@@ -7,7 +7,15 @@ same arithmetic and prints one line; before timing, the two programs' answers ar
 that the race is known to be between equal work. hyperfine does the timing.
 With --functions the file is 20,000 function keys instead: sines, cosines and tangents of radians, powers
 x^N with fractional exponents, e^x and logarithms, against bc -l with scale=20 (s, c, e(N*l(x)), e, l).
-benchmarks/keys_vs_bc.sh installs and builds what this needs and then runs it."""
+With --two-operand the file is 100,000 single operations such as `359337.48 + 125.07 =`: two decimals of
+up to six integer and two fraction digits, and one of + - x /, against bc -l with scale=19 (the exact
+mode's nineteen fraction digits of a quotient). Sums, differences and products must agree exactly, a
+quotient to two units of the nineteenth place; the times are the best of --runs runs.
+benchmarks/keys_vs_bc.sh installs and builds what this needs and then runs it:
+    benchmarks/keys_vs_bc.sh                       # the mixed calculations
+    benchmarks/keys_vs_bc.sh --functions           # the function keys
+    benchmarks/keys_vs_bc.sh --two-operand --runs 10
+    benchmarks/keys_vs_bc.sh --two-operand --keys OTHER/velmora-keys   # race another build on the same file"""
 
 import argparse
 import json
@@ -17,6 +25,7 @@ import random
 import subprocess
 import sys
 import tempfile
+from fractions import Fraction
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -144,29 +153,75 @@ def function_calculation(rng):
     return f"{x} log", f"l({x})/l(10)", 10
 
 
-def generate(count, seed, functions=False):
+def decimal_text(rng, nonzero=False):
+    """A decimal as typed: one to six integer digits and zero to two fraction digits."""
+    while True:
+        text = str(rng.randint(0, 10 ** rng.randint(1, 6) - 1))
+        places = rng.randint(0, 2)
+        if places:
+            text += "." + "".join(rng.choice(DIGITS[:10]) for _ in range(places))
+        if not nonzero or Fraction(text) != 0:
+            return text
+
+
+def two_operand_calculation(rng):
+    """One operation on two typed decimals: (velmora-keys line, bc line, operator)."""
+    op = rng.choice(list(OPERATORS))
+    first, second = decimal_text(rng), decimal_text(rng, nonzero=op == "/")
+    return f"{first} {op} {second} =", f"{first}{OPERATORS[op]}{second}", op
+
+
+def generate(count, seed, mode="mixed"):
     rng = random.Random(seed)
-    if functions:
+    if mode == "functions":
         return [function_calculation(rng) for _ in range(count)]
+    if mode == "two-operand":
+        return [two_operand_calculation(rng) for _ in range(count)]
     return [calculation(rng, index) for index in range(count)]
 
 
-def write_files(rows, folder):
+def write_files(rows, folder, header="scale=20\np=4*a(1)\n"):
     keys_file = folder / "calculations.keys"
     bc_file = folder / "calculations.bc"
     keys_file.write_text("".join(keys + "\n" for keys, _, _ in rows))
-    bc_file.write_text("scale=20\np=4*a(1)\n" + "".join(bc + "\n" for _, bc, _ in rows) + "quit\n")
+    bc_file.write_text(header + "".join(bc + "\n" for _, bc, _ in rows) + "quit\n")
     return keys_file, bc_file
 
 
-def compare(rows, keys_file, bc_file):
-    """Runs both on the file and counts the lines whose answers agree: to nine significant digits, or in
-    binary to the 19 binary places (about six decimal digits) that the calculator keeps of a fraction."""
-    ours = subprocess.run([str(KEYS)], stdin=open(keys_file), capture_output=True, text=True).stdout.splitlines()
+def answers(keys, rows, keys_file, bc_file):
+    """Both programs' answer lines for the file; stops unless each gives one line per calculation."""
+    ours = subprocess.run([str(keys)], stdin=open(keys_file), capture_output=True, text=True).stdout.splitlines()
     theirs = subprocess.run(["bc", "-lq", str(bc_file)], capture_output=True, text=True,
                             env={**os.environ, "BC_LINE_LENGTH": "0"}).stdout.splitlines()
     if len(ours) != len(rows) or len(theirs) != len(rows):
         sys.exit(f"keys_vs_bc: {len(ours)} and {len(theirs)} answers for {len(rows)} calculations")
+    return ours, theirs
+
+
+def compare_exact(keys, rows, keys_file, bc_file):
+    """Counts the two-operand lines whose answers agree as exact decimals: equal for + - x (both programs
+    give these exactly), within two units of the nineteenth fraction digit for / (bc cuts the quotient
+    there, the calculator rounds it)."""
+    ours, theirs = answers(keys, rows, keys_file, bc_file)
+    agree = 0
+    differ = []
+    for (line, _, op), a, b in zip(rows, ours, theirs):
+        try:
+            x, y = Fraction(a), Fraction(b)
+        except ValueError:
+            differ.append((line, a, b))
+            continue
+        if x == y or (op == "/" and abs(x - y) <= Fraction(2, 10**19)):
+            agree += 1
+        else:
+            differ.append((line, a, b))
+    return agree, differ
+
+
+def compare(keys, rows, keys_file, bc_file):
+    """Runs both on the file and counts the lines whose answers agree: to nine significant digits, or in
+    binary to the 19 binary places (about six decimal digits) that the calculator keeps of a fraction."""
+    ours, theirs = answers(keys, rows, keys_file, bc_file)
     agree = 0
     differ = []
     for (keys, bc, base), a, b in zip(rows, ours, theirs):
@@ -183,7 +238,7 @@ def compare(rows, keys_file, bc_file):
     return agree, differ
 
 
-def hyperfine(commands, runs, warmup, export, shell=True):
+def hyperfine(commands, runs, warmup, export, shell=True, statistic="median"):
     arguments = ["hyperfine", "--style", "basic", "--runs", str(runs), "--warmup", str(warmup),
                  "--export-json", str(export)]
     if not shell:
@@ -191,48 +246,62 @@ def hyperfine(commands, runs, warmup, export, shell=True):
     subprocess.run(arguments + commands, check=True, stdout=subprocess.DEVNULL,
                    env={**os.environ, "BC_LINE_LENGTH": "0"})
     results = json.loads(Path(export).read_text())["results"]
-    return [result["median"] for result in results]
+    return [result[statistic] for result in results]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--functions", action="store_true", help="race on function keys (default 20,000 lines)")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--functions", action="store_true", help="race on function keys (default 20,000 lines)")
+    mode.add_argument("--two-operand", action="store_true",
+                      help="race on single + - x / operations of two decimals, bc at scale=19; best of the runs")
     parser.add_argument("--lines", type=int)
     parser.add_argument("--seed", type=int, default=10)
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each file (default 5)")
+    parser.add_argument("--keys", type=Path, default=KEYS, help=f"the velmora-keys to race (default {KEYS})")
     args = parser.parse_args()
 
     if args.lines is None:
         args.lines = 20_000 if args.functions else 100_000
+    keys = args.keys.resolve()
 
     folder = Path(tempfile.mkdtemp(prefix="velmora-keys-bc-"))
-    rows = generate(args.lines, args.seed, args.functions)
-    keys_file, bc_file = write_files(rows, folder)
-    agree, differ = compare(rows, keys_file, bc_file)
-    print(f"keys_vs_bc: {args.lines} calculations (seed {args.seed}); the answers agree on "
+    if args.two_operand:
+        rows = generate(args.lines, args.seed, "two-operand")
+        keys_file, bc_file = write_files(rows, folder, "scale=19\n")
+        agree, differ = compare_exact(keys, rows, keys_file, bc_file)
+    else:
+        rows = generate(args.lines, args.seed, "functions" if args.functions else "mixed")
+        keys_file, bc_file = write_files(rows, folder)
+        agree, differ = compare(keys, rows, keys_file, bc_file)
+    print(f"keys_vs_bc: {args.lines} calculations (seed {args.seed}) with {keys}; the answers agree on "
           f"{agree} lines ({100 * agree / len(rows):.2f}%)")
-    for keys, a, b in differ[:5]:
-        print(f"  differ: {keys!r}: velmora-keys {a!r}, bc {b!r}")
+    for line, a, b in differ[:5]:
+        print(f"  differ: {line!r}: velmora-keys {a!r}, bc {b!r}")
 
-    ours, theirs = hyperfine([f"{KEYS} < {keys_file}", f"bc -lq {bc_file}"], args.runs, 1, folder / "file.json")
-    one = folder / "one.bc"
-    one.write_text("1.5+2.25\nquit\n")
-    start_ours, start_theirs = hyperfine([f"{KEYS} 1.5 + 2.25 =", f"bc -lq {one}"], 200, 20, folder / "one.json",
-                                         shell=False)
+    statistic = "min" if args.two_operand else "median"
+    ours, theirs = hyperfine([f"{keys} < {keys_file}", f"bc -lq {bc_file}"], args.runs, 1, folder / "file.json",
+                             statistic=statistic)
+    label = f"best of {args.runs}" if args.two_operand else "median"
 
     print(f"\n| | velmora-keys | bc -l | velmora-keys ÷ bc |")
     print("|---|---:|---:|---:|")
-    print(f"| {args.lines} calculations, median s | {ours:.3f} | {theirs:.3f} | {ours / theirs:.2f} |")
+    print(f"| {args.lines} calculations, {label} s | {ours:.3f} | {theirs:.3f} | {ours / theirs:.2f} |")
     print(f"| calculations per second | {args.lines / ours:,.0f} | {args.lines / theirs:,.0f} | "
           f"{theirs / ours:.2f}× as many |")
-    print(f"| start-up for one line, median ms | {start_ours * 1000:.2f} | {start_theirs * 1000:.2f} | "
-          f"{start_ours / start_theirs:.2f} |")
-    print("\nTargets:")
-    if args.functions:
-        print(f"- the file at most half bc's time: {'met' if ours <= theirs / 2 else 'NOT met'}")
-    else:
-        print(f"- the file at least as fast as bc: {'met' if ours <= theirs else 'NOT met'}")
-    print(f"- one line starts no slower than bc: {'met' if start_ours <= start_theirs else 'NOT met'}")
+    if not args.two_operand:
+        one = folder / "one.bc"
+        one.write_text("1.5+2.25\nquit\n")
+        start_ours, start_theirs = hyperfine([f"{keys} 1.5 + 2.25 =", f"bc -lq {one}"], 200, 20,
+                                             folder / "one.json", shell=False)
+        print(f"| start-up for one line, median ms | {start_ours * 1000:.2f} | {start_theirs * 1000:.2f} | "
+              f"{start_ours / start_theirs:.2f} |")
+        print("\nTargets:")
+        if args.functions:
+            print(f"- the file at most half bc's time: {'met' if ours <= theirs / 2 else 'NOT met'}")
+        else:
+            print(f"- the file at least as fast as bc: {'met' if ours <= theirs else 'NOT met'}")
+        print(f"- one line starts no slower than bc: {'met' if start_ours <= start_theirs else 'NOT met'}")
     for path in folder.iterdir():
         path.unlink()
     folder.rmdir()

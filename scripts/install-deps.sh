@@ -36,6 +36,8 @@ packages=("$@")
     clang
     clang-tidy
     libclang-rt-14-dev
+    # The layout check (scripts/check-format.sh); Debian's unversioned package follows its default version.
+    clang-format
     # The arm64 cross build and its tests under qemu (scripts/test-arm64.sh); Boost's headers serve both.
     g++-aarch64-linux-gnu
     qemu-user-static

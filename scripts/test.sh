@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in both presets (release, and debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer), copies and pastes through the release window under a
-# real X server (Xvfb), cross-builds for 64-bit Arm and runs the tests and the golden key lines there under
-# qemu (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for
-# a minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
+# Installs what is missing, checks that the C++ files follow .clang-format (scripts/check-format.sh), then
+# builds and runs every test in both presets (release, and debug with AddressSanitizer and
+# UndefinedBehaviorSanitizer), copies and pastes through the release window under a real X server (Xvfb),
+# cross-builds for 64-bit Arm and runs the tests and the golden key lines there under qemu
+# (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for a
+# minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,8 @@ jobs="$(nproc)"
 start=$SECONDS
 
 scripts/install-deps.sh
+echo "test: checking the layout of the C++ files against .clang-format"
+scripts/check-format.sh
 for preset in release debug-asan; do
     echo "test: configuring and building the $preset preset"
     cmake --preset "$preset" >/dev/null
@@ -39,7 +42,7 @@ build/fuzz/fuzz/velmora_engine_fuzzer -max_total_time="$fuzz_seconds" -print_fin
 grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' build/fuzz/fuzz.log
 
 echo "test: running clang-tidy on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
-run-clang-tidy-14 -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
+run-clang-tidy -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
     || { cat build/fuzz/clang-tidy.log; echo "test: clang-tidy found problems"; exit 1; }
 
 echo "test: all tests passed (release, debug-asan, arm64), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
