@@ -1,5 +1,7 @@
 #include "fuzz/engine_invariants.h"
 
+#include "engine/current_number.h"
+#include "fixedpoint/digits.h"
 #include "fixedpoint/fixed_number.h"
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
@@ -7,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,13 +19,6 @@ namespace {
 bool showsErrorText(const CalculatorState& state)
 {
     return !state.ui.display.empty() && state.ui.display.front() == '*';
-}
-
-unsigned digitValue(char c)
-{
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A') + 10;
-    return 16;
 }
 
 // The display's text is the out-of-range text, or what Back Space left of it, or a number: at most one
@@ -56,41 +52,45 @@ bool sameValue(FixedNumber first, FixedNumber second, unsigned base)
            && first.fractionDigits == second.fractionDigits && first.negative == second.negative;
 }
 
+// A float bit for bit: a NaN or the sign of a zero must repeat too.
+std::pair<std::uint16_t, std::uint64_t> bitsOf(Float80 value)
+{
+    return {value.signAndExponent(), value.significand()};
+}
+
+struct ObservableNumber {
+    FixedNumber exact;
+    std::pair<std::uint16_t, std::uint64_t> floating;
+
+    explicit ObservableNumber(const HeldNumber& number) : exact(number.exact), floating(bitsOf(number.floating)) {}
+    bool operator==(const ObservableNumber&) const = default;
+};
+
 // What a calculator key may not change while the error text is shown.
 struct Observable {
     std::string display;
     std::string memoryIndicator;
     std::size_t events = 0;
-    unsigned numberBase = 0;
-    bool floatMode = false;
-    PendingOp pendingOp = PendingOp::None;
-    bool operandHeld = false;
-    bool hypPending = false;
-    bool powerPending = false;
-    bool memoryInUse = false;
-    FixedNumber workNumber;
-    FixedNumber operandNumber;
-    FixedNumber memoryNumber;
-    // The floats bit for bit: a NaN or the sign of a zero must repeat too.
-    std::array<std::pair<std::uint16_t, std::uint64_t>, 3> floatBits;
+    unsigned base = 0;
+    bool floatingPoint = false;
+    bool errorShown = false;
+    ObservableNumber current;
+    std::optional<std::pair<ObservableNumber, Waiting>> calculation;
+    std::optional<ObservableNumber> memory;
 
     explicit Observable(const CalculatorState& state)
         : display(state.ui.display),
           memoryIndicator(state.ui.memoryIndicator),
           events(state.ui.events.size()),
-          numberBase(state.numberBase),
-          floatMode(state.floatMode),
-          pendingOp(state.pendingOp),
-          operandHeld(state.operandHeld),
-          hypPending(state.hypPending),
-          powerPending(state.powerPending),
-          memoryInUse(state.memoryInUse),
-          workNumber(state.workNumber),
-          operandNumber(state.operandNumber),
-          memoryNumber(state.memoryNumber)
+          base(state.modes.base),
+          floatingPoint(state.modes.floatingPoint),
+          errorShown(state.errorShown),
+          current(peekCurrentNumber(state))
     {
-        const Float80 values[3] = {state.floatX, state.floatY, state.floatMemory};
-        for (int i = 0; i < 3; ++i) floatBits[i] = {values[i].signAndExponent(), values[i].significand()};
+        if (state.calculation) {
+            calculation.emplace(ObservableNumber(state.calculation->firstOperand), state.calculation->waiting);
+        }
+        if (state.memory) memory.emplace(*state.memory);
     }
 
     bool operator==(const Observable&) const = default;
@@ -136,26 +136,22 @@ private:
 
 std::string findBreach(const CalculatorState& state)
 {
-    if (state.evaluationStage != 0) return "evaluationStage is " + std::to_string(state.evaluationStage);
-    if (state.targetBase != 0) return "targetBase is " + std::to_string(state.targetBase);
-    if (state.floatFormatting) return "floatFormatting is set";
-    if (state.reciprocalPending) return "reciprocalPending is set";
-    if (static_cast<unsigned>(state.pendingOp) > 4) {
-        return "pendingOp is " + std::to_string(static_cast<unsigned>(state.pendingOp));
-    }
-    if (state.pendingOp != PendingOp::None && !state.operandHeld) return "an operation waits without a first operand";
-    const unsigned base = state.numberBase;
-    if (base != 2 && base != 8 && base != 10 && base != 16) return "numberBase is " + std::to_string(base);
+    const unsigned base = state.modes.base;
+    if (base != 2 && base != 8 && base != 10 && base != 16) return "the base is " + std::to_string(base);
     if (state.ui.caret > state.ui.display.size()) return "the caret stands past the end of the display";
+    if (state.errorShown != showsErrorText(state)) return "the error flag disagrees with the display";
+    if (state.errorShown && state.calculation) return "a calculation is held on the error text";
 
     std::string breach = displayBreach(state.ui.display, base);
     if (!breach.empty()) return breach;
 
-    // The next key reads the current value, so while the display shows a number it must be that number.
-    if (!state.ui.display.empty() && !showsErrorText(state)) {
+    // The next key reads the current number, so while the display shows a number it must be that number.
+    if (!state.ui.display.empty() && !state.errorShown) {
         ParseResult shown = parseFixed(state.ui.display, base);
         if (shown.status != FixedStatus::Ok) return "the display does not read as a number";
-        if (!sameValue(shown.number, state.workNumber, base)) return "workNumber is not the number shown";
+        if (!sameValue(shown.number, peekCurrentNumber(state).exact, base)) {
+            return "the current number is not the number shown";
+        }
     }
     return {};
 }

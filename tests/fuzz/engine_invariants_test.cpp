@@ -1,6 +1,7 @@
 // The fuzzer's own parts: the kept inputs (the seed corpus and every input that once broke the engine) replay
 // without a breach in every preset, the invariant checks notice a broken state, and the byte map drives the
 // engine as its table says.
+#include "engine/current_number.h"
 #include "fuzz/engine_invariants.h"
 #include "fuzz/fuzz_actions.h"
 
@@ -50,23 +51,24 @@ TEST(EngineInvariants, ABrokenStateIsNoticed)
         const char* name;
         std::function<void(CalculatorState&)> damage;
     } breaches[] = {
-        {"evaluationStage", [](CalculatorState& s) { s.evaluationStage = 1; }},
-        {"targetBase", [](CalculatorState& s) { s.targetBase = 16; }},
-        {"floatFormatting", [](CalculatorState& s) { s.floatFormatting = true; }},
-        {"reciprocalPending", [](CalculatorState& s) { s.reciprocalPending = true; }},
-        {"pendingOp out of range", [](CalculatorState& s) { s.pendingOp = static_cast<PendingOp>(5); }},
-        {"operation without operand", [](CalculatorState& s) { s.operandHeld = false; }},
+        {"error flag without the error text", [](CalculatorState& s) { s.errorShown = true; }},
+        {"error text without the flag", [](CalculatorState& s) { s.ui.display = "** The output"; }},
+        {"base out of range", [](CalculatorState& s) { s.modes.base = 7; }},
         {"second point", [](CalculatorState& s) { s.ui.display = "1.2.3"; }},
         {"second minus", [](CalculatorState& s) { s.ui.display = "--5"; }},
         {"minus inside", [](CalculatorState& s) { s.ui.display = "5-"; }},
         {"digit of another base",
          [](CalculatorState& s) {
              s.ui.display = "19";
-             s.numberBase = 8;
+             s.modes.base = 8;
          }},
         {"letter", [](CalculatorState& s) { s.ui.display = "1x"; }},
         {"broken error text", [](CalculatorState& s) { s.ui.display = "*7"; }},
-        {"value not shown", [](CalculatorState& s) { s.ui.display = "12.6"; }},
+        {"number not shown",
+         [](CalculatorState& s) {
+             keepCurrentNumber(s, peekCurrentNumber(s));
+             s.ui.display = "12.6";
+         }},
         {"caret past the end", [](CalculatorState& s) { s.ui.caret = 99; }},
     };
     for (const Breach& breach : breaches) {

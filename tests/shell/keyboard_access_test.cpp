@@ -134,7 +134,7 @@ TEST_F(KeyboardAloneTest, TabVisitsEveryControlInReadingOrderAndEachShowsItsFocu
     // join the chain.
     button(QStringLiteral("Decimal"))->setFocus(Qt::TabFocusReason);
     typeKey(Qt::Key_Right);
-    EXPECT_EQ(window->state().numberBase, 16U);
+    EXPECT_EQ(window->state().modes.base, 16U);
     EXPECT_EQ(QApplication::focusWidget(), button(QStringLiteral("Hexadecimal")));
     QStringList hexVisited;
     for (QWidget* control : tabChain()) hexVisited << control->accessibleName();
@@ -207,7 +207,7 @@ TEST_F(KeyboardAloneTest, SpacePressesTheFocusedControl)
 
     button(QStringLiteral("Hexadecimal"))->setFocus(Qt::TabFocusReason);
     typeKey(Qt::Key_Space);
-    EXPECT_EQ(window->state().numberBase, 16U);
+    EXPECT_EQ(window->state().modes.base, 16U);
 }
 
 TEST_F(KeyboardAloneTest, TypedKeysActTheSameWhereverTheFocusIs)
@@ -326,15 +326,15 @@ TEST_F(KeyboardAloneTest, ShortcutsCalculateAsTheirButtons)
 
     // The boxes and the base buttons.
     typeKey(Qt::Key_F3);
-    EXPECT_EQ(window->state().angleMode, AngleMode::Radians);
+    EXPECT_EQ(window->state().modes.angle, AngleMode::Radians);
     typeKey(Qt::Key_F4);
-    EXPECT_TRUE(window->state().arcMode);
+    EXPECT_TRUE(window->state().modes.arc);
     typeKey(Qt::Key_F10);
-    EXPECT_TRUE(window->state().floatMode);
+    EXPECT_TRUE(window->state().modes.floatingPoint);
     typeKey(Qt::Key_F5);
-    EXPECT_EQ(window->state().numberBase, 16U);
+    EXPECT_EQ(window->state().modes.base, 16U);
     typeKey(Qt::Key_F8);
-    EXPECT_EQ(window->state().numberBase, 2U);
+    EXPECT_EQ(window->state().modes.base, 2U);
 }
 
 TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)

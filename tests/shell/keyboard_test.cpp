@@ -244,7 +244,7 @@ TEST_F(TypedKeyTest, BeepsReachTheWindowAndAReleaseWithinTheLimitsCutsNothing)
 {
     QSignalSpy beeps(window.get(), &MainWindow::beeped);
     click({"Floating Point"});
-    ASSERT_TRUE(window->state().floatMode);
+    ASSERT_TRUE(window->state().modes.floatingPoint);
     typeKeys("12345678901234567890");  // the dispatcher keeps 19 of these, with one beep
     EXPECT_EQ(displayText(), QStringLiteral("1234567890123456789"));
     EXPECT_EQ(beeps.size(), 1);

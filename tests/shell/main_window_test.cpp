@@ -231,7 +231,7 @@ TEST_F(WindowControlsTest, DegAndRadWorkAsAPair)
         click({step.click});
         EXPECT_EQ(button(QStringLiteral("Degrees"))->isChecked(), step.degMarked);
         EXPECT_EQ(button(QStringLiteral("Radians"))->isChecked(), step.radMarked);
-        EXPECT_EQ(window->state().angleMode, step.mode);
+        EXPECT_EQ(window->state().modes.angle, step.mode);
     }
 }
 
@@ -252,14 +252,13 @@ TEST_F(WindowControlsTest, BaseButtonsChooseTheDigitsTheKeypadAccepts)
         SCOPED_TRACE(row.base);
         click({"Clear", row.base});
         EXPECT_TRUE(button(QString::fromUtf8(row.base))->isChecked());
-        EXPECT_EQ(window->state().numberBase, row.number);
+        EXPECT_EQ(window->state().modes.base, row.number);
         click({"Two", "Eight", "Nine", "Digit A", "One"});
         EXPECT_EQ(displayText(), row.shown);
     }
     // The base already chosen changes nothing.
     click({"Hexadecimal"});
     EXPECT_EQ(displayText(), QStringLiteral("289A1"));
-    EXPECT_EQ(window->state().previousBase, 10U);
 }
 
 TEST_F(WindowControlsTest, FloatingPointClearsTheEntry)
@@ -269,22 +268,22 @@ TEST_F(WindowControlsTest, FloatingPointClearsTheEntry)
     ASSERT_NE(floating, nullptr);
     QTest::mouseClick(floating, Qt::LeftButton);
     EXPECT_TRUE(floating->isChecked());
-    EXPECT_TRUE(window->state().floatMode);
+    EXPECT_TRUE(window->state().modes.floatingPoint);
     EXPECT_EQ(displayText(), QString());
     QTest::mouseClick(floating, Qt::LeftButton);
     EXPECT_FALSE(floating->isChecked());
-    EXPECT_FALSE(window->state().floatMode);
+    EXPECT_FALSE(window->state().modes.floatingPoint);
 }
 
 TEST_F(WindowControlsTest, ArcSwitchesTheInverseFunctionsAndKeepsTheEntry)
 {
     click({"Six", "Arc"});
     EXPECT_TRUE(button(QStringLiteral("Arc"))->isChecked());
-    EXPECT_TRUE(window->state().arcMode);
+    EXPECT_TRUE(window->state().modes.arc);
     EXPECT_EQ(displayText(), QStringLiteral("6"));
     click({"Arc"});
     EXPECT_FALSE(button(QStringLiteral("Arc"))->isChecked());
-    EXPECT_FALSE(window->state().arcMode);
+    EXPECT_FALSE(window->state().modes.arc);
 }
 
 TEST_F(WindowControlsTest, FloatingPointKeepsTheMemoryIndicator)
