@@ -105,6 +105,7 @@ TEST(BaseSwitch, TheHeldOperandAndTheMemoryKeepTheirValues)
     } rows[] = {
         {"", "", ""},
         {"=", "3", "3"},
+        {"2 + 3 =", "6.8", "6.8"},  // the held 1.5 starts the chain
         {". 8", ".8", ".8"},
         {"mr", "0.0CCCCCCCCCCCCCCCCCD", "0.0CCCCCCCCCCCCCCCCCD"},
         // The float sum 1.55 = 1.8CCC... keeps 16 hexadecimal digits of its 64-bit significand.

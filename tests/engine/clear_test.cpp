@@ -31,45 +31,57 @@ TEST(CalculatorStart, IsAnEmptyExactDecimalCalculatorInDegrees)
     EXPECT_EQ(displayAfter("4 ="), "4");                          // nothing pending
 }
 
-// The modes and the memory that C keeps, and a calculation in the middle of everything: a power, a
-// hypotenuse and a multiplication waiting, a number with a point typed.
-const char* const settings[] = {"9 ms clear", "9 ms clear rad arc hex float"};
+// A calculation in the middle of everything: a power, a hypotenuse and a multiplication waiting, a number
+// with a point typed. C must leave the modes and the memory (9) set before it.
 const std::string busy = "2 x^n 3 hyp 4 x 12.5";
 
-// Keys whose result depends on what C must drop or keep.
-const char* const probes[] = {
-    "5 =",          // nothing waits
-    "+ 5 =",        // no first operand is held
-    ". 5",          // the point can be typed
-    "ms mr + 1 =",  // the current number is zero in both forms
-    "mr",           // the memory stays
-    "F",            // the base stays
-    "1 / 3 =",      // Floating Point stays
-    "0.5 sin",      // the angle mode and Arc stay
-    "1 sin",
+// Keys whose result tells what C dropped or kept, and what they show after C in base 10 (exact, Deg) and
+// in base 16 (Floating Point, Rad, Arc).
+struct Probe {
+    const char* keys;
+    const char* decimal;
+    const char* hexadecimal;
+};
+
+const Probe probes[] = {
+    {"5 =", "5", "5"},          // no operation or power waits
+    {"5 +/- =", "-5", "-5"},    // no hypotenuse waits
+    {"+ 5 =", "5", "5"},        // no first operand is held
+    {". 5", ".5", ".5"},        // the point can be typed again
+    {"ms mr + 1 =", "1", "1"},  // the current number is zero in both forms
+    {"mr", "9", "9"},           // the memory stays
+    {"F", "", "F"},             // the base stays
+    {"12345678901234567890", "12345678901234567890", "1234567890123456789"},  // Floating Point stays
+    {"30 sin", "0.5", "** The output is out of range **            "},        // Arc stays: 48 is no sine
+    // sin 1 degree (bc -l), and with Arc in Rad the arcsine of 1: pi / 2, pi being 3.243F6A8885A308D3...
+    {"1 sin", "0.0174524064372835128", "1.921FB54442D1846A"},
 };
 
 TEST(ClearAll, LeavesANewCalculatorWithTheSameModesAndMemory)
 {
-    for (const char* setting : settings) {
-        SCOPED_TRACE(setting);
-        const std::string busyKeys = std::string(setting) + " " + busy;
+    struct Setting {
+        const char* keys;
+        bool changedModes;  // Rad, Arc, base 16 and Floating Point
+    } settings[] = {{"9 ms clear", false}, {"9 ms clear rad arc hex float", true}};
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.keys);
+        const std::string busyKeys = std::string(setting.keys) + " " + busy;
         CalculatorState state = afterKeys(busyKeys);
         state.ui.focusRequested = false;  // as the window takes the request
         clearButton(state);
-        const CalculatorState fresh = afterKeys(setting);
 
         EXPECT_EQ(state.ui.display, "");
         EXPECT_EQ(state.ui.operatorIndicator, blankText);
         EXPECT_TRUE(state.ui.focusRequested);
         EXPECT_EQ(state.ui.memoryIndicator, "M");
-        EXPECT_EQ(state.ui.degChecked, fresh.ui.degChecked);
-        EXPECT_EQ(state.ui.radChecked, fresh.ui.radChecked);
-        EXPECT_EQ(state.ui.floatChecked, fresh.ui.floatChecked);
-        EXPECT_EQ(state.ui.arcChecked, fresh.ui.arcChecked);
-        for (const char* probe : probes) {
-            SCOPED_TRACE(probe);
-            EXPECT_EQ(displayAfter(busyKeys + " clear " + probe), displayAfter(std::string(setting) + " " + probe));
+        EXPECT_EQ(state.ui.degChecked, !setting.changedModes);
+        EXPECT_EQ(state.ui.radChecked, setting.changedModes);
+        EXPECT_EQ(state.ui.floatChecked, setting.changedModes);
+        EXPECT_EQ(state.ui.arcChecked, setting.changedModes);
+        for (const Probe& probe : probes) {
+            SCOPED_TRACE(probe.keys);
+            EXPECT_EQ(displayAfter(busyKeys + " clear " + probe.keys),
+                      setting.changedModes ? probe.hexadecimal : probe.decimal);
         }
     }
 }
