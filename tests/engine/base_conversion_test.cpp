@@ -1,52 +1,40 @@
-// The base buttons on the engine's state: what the display, the current number's forms, the held operand
-// and the memory hold after a switch. The golden file bases.txt runs the same behaviour as key lines.
-#include "cli/key_script.h"
+// The base buttons: what the display shows after a switch, and that the current number, the held operand,
+// the pending operation and the memory go on with their values, seen through the keys pressed after the
+// switch. The golden file bases.txt runs the same behaviour as key lines.
 #include "engine/calculator_state.h"
 #include "engine/window_commands.h"
 #include "engine_test_support.h"
-#include "fixedpoint/format_fixed.h"
-#include "fixedpoint/parse_fixed.h"
-#include "floatfn/float_text.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 namespace velmora {
 namespace {
 
-void run(CalculatorState& state, std::string_view keys)
-{
-    SCOPED_TRACE(keys);
-    keys::LineResult result = keys::runLine(state, keys);
-    ASSERT_TRUE(result.ok) << result.unknownKey;
-}
+using testing::afterKeys;
+using testing::displayAfter;
+using testing::press;
 
-FixedNumber read(std::string_view text, unsigned base)
-{
-    ParseResult parsed = parseFixed(text, base);
-    EXPECT_EQ(parsed.status, FixedStatus::Ok) << text;
-    return parsed.number;
-}
+const char* const modes[] = {"", "float "};
 
-// The exact form of `state` must be its display read in the current base, and the float texts floatX
-// written in that base: what the next operation or switch reads.
-void expectFormsFollowTheDisplay(const CalculatorState& state)
+// The display after a switch is the current number in both its forms: stored and recalled it shows again,
+// and added to zero (in Floating Point mode from the float form) it shows again.
+void expectCurrentNumberIsTheDisplay(const CalculatorState& switched)
 {
-    EXPECT_EQ(state.workNumber, read(state.ui.display, state.numberBase));
-    EXPECT_EQ(state.parsedBase, state.numberBase);
-    EXPECT_EQ(state.pointEntered, state.ui.display.find('.') != std::string::npos);
-    FloatText floatText = floatToText(state.floatX, state.numberBase, false);
-    EXPECT_EQ(state.floatIntegerText, floatText.floatIntegerText);
-    EXPECT_EQ(state.floatFractionText, floatText.floatFractionText);
+    CalculatorState state = switched;
+    const std::string shown = state.ui.display;
+    press(state, "ms clear mr");
+    EXPECT_EQ(state.ui.display, shown) << "recalled";
+    press(state, "+ 0 =");
+    EXPECT_EQ(state.ui.display, shown) << "added to zero";
 }
 
 struct SwitchCase {
     const char* keys;
     const char* display;
-    const char* integerText;
-    const char* fractionText;
+    const char* thenPoint;  // after . 1: the point is typed only where the new display has none
 };
 
 // Values worked by hand: 10.75 = A + 12/16; 0.05 in base 16 is 0.0CCCC..., cut to 19 digits by the float
@@ -54,77 +42,82 @@ struct SwitchCase {
 TEST(BaseSwitch, TheCurrentNumberFollowsTheNewDisplay)
 {
     const SwitchCase cases[] = {
-        {"0.5 hex", "0.8", "0", "8"},
-        {"10.75 hex", "A.C", "A", "C"},
-        {"0.50 hex", "0.8", "0", "8"},
-        {"1. hex", "1", "1", ""},
-        {"paste:-12 hex", "-C", "-C", ""},
-        {"hex FF dec", "255", "255", ""},
-        {"123456.789 bin", "11110001001000000.1100100111111011111", "11110001001000000", "1100100111111011111"},
-        {"float 0.05 hex", "0.0CCCCCCCCCCCCCCCD", "0", "0CCCCCCCCCCCCCCCD"},
-        {"float 7.001 bin", "111", "111", ""},
-        {"float paste:-12 hex", "-C", "-C", ""},
+        {"0.5 hex", "0.8", "0.81"},
+        {"10.75 hex", "A.C", "A.C1"},
+        {"0.50 hex", "0.8", "0.81"},
+        {"1. hex", "1", "1.1"},
+        {"paste:-12 hex", "-C", "-C.1"},
+        {"hex FF dec", "255", "255.1"},
+        {"123456.789 bin", "11110001001000000.1100100111111011111", nullptr},
+        {"float 0.05 hex", "0.0CCCCCCCCCCCCCCCD", nullptr},  // as long as Floating Point lets an entry be
+        {"float 7.001 bin", "111", "111.1"},
+        {"float paste:-12 hex", "-C", "-C.1"},
     };
     for (const SwitchCase& row : cases) {
         SCOPED_TRACE(row.keys);
-        CalculatorState state;
-        run(state, row.keys);
+        const CalculatorState state = afterKeys(row.keys);
         EXPECT_EQ(state.ui.display, row.display);
-        EXPECT_EQ(state.integerText, row.integerText);
-        EXPECT_EQ(state.fractionText, row.fractionText);
-        expectFormsFollowTheDisplay(state);
         EXPECT_EQ(state.ui.caret, std::min<std::size_t>(33, state.ui.display.size()));
         EXPECT_TRUE(state.ui.focusRequested);
-        EXPECT_EQ(state.targetBase, 0u);
+        expectCurrentNumberIsTheDisplay(state);
+        if (row.thenPoint != nullptr) {
+            EXPECT_EQ(displayAfter(std::string(row.keys) + " . 1"), row.thenPoint);
+        }
     }
 }
 
+// The exact forms go through the other base's digits, but the float forms are not touched: had they been
+// read back from the binary display, 0.3 and 0.4 would come back as 0.2999992... and 0.3999996...
 TEST(BaseSwitch, LeavesTheFloatFormsAndThePendingOperationAlone)
 {
-    for (const char* mode : {"", "float "}) {
+    struct Row {
+        const char* keys;
+        const char* display;
+    } rows[] = {
+        {"float 0.05 ms 0.1 + 0.3 hex bin dec", "0.3"},
+        {"float 0.05 ms 0.1 + 0.3 hex bin dec =", "0.4"},
+        {"float 0.05 ms clear hex bin dec mr + 0 =", "0.05"},
+        // Without Floating Point the hypotenuse is the one calculation that takes the float forms.
+        {"0.3 hyp 0.4 hex bin dec", "0.3999996185302734375"},
+        {"0.3 hyp 0.4 hex bin dec =", "0.5"},
+        {"0.05 ms clear hex bin dec mr", "0.049999237060546875"},
+        {"0.05 ms clear hex bin dec mr hyp 0 =", "0.05"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        EXPECT_EQ(displayAfter(row.keys), row.display);
+    }
+    for (const char* mode : modes) {
         SCOPED_TRACE(mode);
-        CalculatorState state;
-        run(state, std::string(mode) + "0.05 ms 0.1 + 0.3");
-        const Float80 floatX = state.floatX;
-        const Float80 floatY = state.floatY;
-        const Float80 floatMemory = state.floatMemory;
-
-        switchBase(state, NumberBase::Hexadecimal);
-        switchBase(state, NumberBase::Binary);
-        // Compared bit for bit: the switch must not even round them.
-        EXPECT_TRUE(sameBits(state.floatX, floatX));
-        EXPECT_TRUE(sameBits(state.floatY, floatY));
-        EXPECT_TRUE(sameBits(state.floatMemory, floatMemory));
-        EXPECT_EQ(state.pendingOp, PendingOp::Add);
-        EXPECT_TRUE(state.operandHeld);
+        const CalculatorState state = afterKeys(std::string(mode) + "0.05 ms 0.1 + 0.3 hex bin");
         EXPECT_EQ(state.ui.memoryIndicator, "M");
     }
 }
 
-// 1.5 is 1.8 in base 16, and 0.05 rounds to 0.0CCCCCCCCCCCCCCCCCD. The float forms are checked above.
+// 1.5 is 1.8 in base 16, and 0.05 rounds to 0.0CCCCCCCCCCCCCCCCCD. The display waits for the second
+// number; the current value (the 1.5 just entered) is converted too, so = adds it to itself.
 TEST(BaseSwitch, TheHeldOperandAndTheMemoryKeepTheirValues)
 {
-    for (const char* mode : {"", "float "}) {
-        SCOPED_TRACE(mode);
-        CalculatorState state;
-        run(state, std::string(mode) + "0.05 ms clear 1.5 + hex");
-        EXPECT_EQ(state.operandNumber, read("1.8", 16));
-        EXPECT_EQ(state.operandIntegerText, "1");
-        EXPECT_EQ(state.operandFractionText, "8");
-        EXPECT_EQ(state.memoryNumber, read("0.0CCCCCCCCCCCCCCCCCD", 16));
-        // The display waits for the second number; the current value (the 1.5 just entered) is converted too.
-        EXPECT_EQ(state.ui.display, "");
-        EXPECT_EQ(state.workNumber, read("1.8", 16));
-        EXPECT_EQ(state.integerText, "1");
-        EXPECT_EQ(state.fractionText, "8");
-        EXPECT_FALSE(state.pointEntered);
-        EXPECT_EQ(state.parsedBase, 16u);
-
-        run(state, "mr");
-        EXPECT_EQ(state.ui.display, "0.0CCCCCCCCCCCCCCCCCD");
-        run(state, "=");
+    struct Row {
+        const char* keys;
+        const char* exact;
+        const char* floatingPoint;
+    } rows[] = {
+        {"", "", ""},
+        {"=", "3", "3"},
+        {"2 + 3 =", "6.8", "6.8"},  // the held 1.5 starts the chain
+        {". 8", ".8", ".8"},
+        {"mr", "0.0CCCCCCCCCCCCCCCCCD", "0.0CCCCCCCCCCCCCCCCCD"},
         // The float sum 1.55 = 1.8CCC... keeps 16 hexadecimal digits of its 64-bit significand.
-        EXPECT_EQ(state.ui.display, state.floatMode ? "1.8CCCCCCCCCCCCCCC" : "1.8CCCCCCCCCCCCCCCCCD");
+        {"mr =", "1.8CCCCCCCCCCCCCCCCCD", "1.8CCCCCCCCCCCCCCC"},
+    };
+    for (const char* mode : modes) {
+        const std::string switched = std::string(mode) + "0.05 ms clear 1.5 + hex ";
+        EXPECT_EQ(afterKeys(switched).ui.memoryIndicator, "M") << mode;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(switched + row.keys);
+            EXPECT_EQ(displayAfter(switched + row.keys), *mode == '\0' ? row.exact : row.floatingPoint);
+        }
     }
 }
 
@@ -151,43 +144,40 @@ const RoundTrip fixedTrips[] = {
     {"paste:-7.125", "-7.125", "-7.125"},
 };
 
-// Floating Point mode keeps floatX, so the way back shows its text again whatever the other base showed.
+// Floating Point mode keeps the float, so the way back shows its text again whatever the other base showed.
 const char* const floatTrips[] = {"0.5",   "0.05",   "0.1",        "10.75",           "255",
                                   "7.001", "1.1995", "123456.789", "3.14159265358979"};
 
-void expectTrip(std::string_view typed, NumberBase through, std::string_view expected)
+void expectTrip(const std::string& typed, const char* through, std::string_view expected)
 {
-    CalculatorState state;
-    run(state, typed);
-    switchBase(state, through);
-    switchBase(state, NumberBase::Decimal);
+    SCOPED_TRACE(through);
+    const CalculatorState state = afterKeys(typed + " " + through + " dec");
     EXPECT_EQ(state.ui.display, expected);
-    expectFormsFollowTheDisplay(state);
+    expectCurrentNumberIsTheDisplay(state);
 }
 
 TEST(BaseSwitch, RoundTripsThroughHexAndOctal)
 {
     for (const RoundTrip& row : fixedTrips) {
         SCOPED_TRACE(row.typed);
-        expectTrip(row.typed, NumberBase::Hexadecimal, row.backFromHex);
-        expectTrip(row.typed, NumberBase::Octal, row.backFromOct);
+        expectTrip(row.typed, "hex", row.backFromHex);
+        expectTrip(row.typed, "oct", row.backFromOct);
     }
     for (const char* value : floatTrips) {
         SCOPED_TRACE(value);
-        for (NumberBase through : {NumberBase::Hexadecimal, NumberBase::Octal, NumberBase::Binary}) {
-            expectTrip(std::string("float ") + value, through, value);
-        }
+        for (const char* through : {"hex", "oct", "bin"}) expectTrip(std::string("float ") + value, through, value);
     }
 }
 
-// A typed text that is not the float's own text returns as the float's text, and from then on unchanged.
+// Typed in Floating Point mode, 0.3333333333333333333 is cut to 19 characters and is then a float whose own
+// text is another: the way back shows that text, the one = shows, and from then on every trip shows it.
 TEST(BaseSwitch, FloatingPointShowsTheSameNumberOnEveryTrip)
 {
-    CalculatorState state;
-    run(state, "float 0.3333333333333333333 hex dec");
+    CalculatorState state = afterKeys("float 0.3333333333333333333 hex dec");
     const std::string back = state.ui.display;
-    EXPECT_EQ(back, floatToText(state.floatX, 10, false).displayText);
-    run(state, "oct dec bin dec hex dec");
+    EXPECT_EQ(back, displayAfter("float 0.3333333333333333333 + 0 ="));
+    EXPECT_NE(back, displayAfter("float 0.3333333333333333333"));
+    press(state, "oct dec bin dec hex dec");
     EXPECT_EQ(state.ui.display, back);
 }
 
@@ -199,79 +189,65 @@ struct WaitingCase {
 };
 
 // An empty display after an operator, or a lone minus sign, waits for digits and stays as it is, so that the
-// next digit starts the number instead of extending an old one.
+// next digit or point starts the number instead of extending an old one.
 TEST(BaseSwitch, AnEntryThatWaitsForDigitsStaysAsItIs)
 {
     const WaitingCase cases[] = {
         // clang-format off
         {"1.5 +", "", "2 =", "3.8"},
-        {"1.5 +", "-", "A =", "-8.8"},  // 1.5 - 10 = -8.5
-        {"", "-", "1 x 2 =", "-2"},
+        {"1.5 +", "", ". 8 =", "2"},
+        {"1.5 + +/-", "-", "A =", "-8.8"},  // 1.5 - 10 = -8.5
+        {"1.5 + +/-", "-", ". 8 =", "1"},
+        {"+/-", "-", "1 x 2 =", "-2"},
         {"3 hyp", "", "4 =", "5"},
         {"1.5 x^n", "", "2 =", "2.4"},  // 1.5^2 = 2.25
         // clang-format on
     };
     for (const WaitingCase& row : cases) {
-        SCOPED_TRACE(std::string(row.keys) + " / " + row.shownAfterSwitch);
-        CalculatorState state;
-        run(state, row.keys);
-        if (std::string_view(row.shownAfterSwitch) == "-") state.ui.display = "-";
-        switchBase(state, NumberBase::Hexadecimal);
+        SCOPED_TRACE(std::string(row.keys) + " hex " + row.thenKeys);
+        CalculatorState state = afterKeys(std::string(row.keys) + " hex");
         EXPECT_EQ(state.ui.display, row.shownAfterSwitch);
-        EXPECT_FALSE(state.pointEntered);
-        run(state, row.thenKeys);
+        press(state, row.thenKeys);
         EXPECT_EQ(state.ui.display, row.shownAfter);
     }
 }
 
-enum class Holder { Display, HeldOperand, Memory, StaleOperand };
+// 2^128 - 1 + (1 - 16^-19): the largest integer part with nineteen hexadecimal F after the point. In base 10
+// it rounds to 2^128, one past the largest integer part.
+const std::string huge = "FFFFFFFFFFFFFFFFFFFFFFFFFFFF x 10000 + FFFF + .FFFFFFFFFFFFFFFFFFF =";
 
 struct CannotHoldCase {
     const char* name;
-    Holder holder;
+    std::string keys;  // in base 16, before the switch to base 10
     bool endsWithError;
+    const char* recalled;  // what MR shows after the switch (and CE)
 };
 
-// 2^128 - 1 + (1 - 16^-19) rounds to 2^128 in base 10, one past the largest integer part. Only a number in use
-// ends the calculation; an operand that no calculation holds any longer is simply dropped.
+// Only a number in use ends the calculation; an operand that no calculation holds any longer is simply
+// dropped. A memory kept in the old base's digits would recall a wrong value; it is cleared instead.
 TEST(BaseSwitch, ANumberTheNewBaseCannotHoldEndsTheCalculation)
 {
     const CannotHoldCase cases[] = {
-        {"display", Holder::Display, true},
-        {"held operand", Holder::HeldOperand, true},
-        {"memory", Holder::Memory, true},
-        {"operand of a finished calculation", Holder::StaleOperand, false},
+        {"display", "5 ms clear " + huge, true, "5"},
+        {"held operand", "5 ms clear " + huge + " - 2", true, "5"},
+        {"memory", huge + " ms clear 1 + 2", true, "0"},
+        {"operand of a finished calculation", "5 ms clear " + huge + " + 0 = clear 3", false, "5"},
     };
-    const FixedNumber huge = read("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.FFFFFFFFFFFFFFFFFFF", 16);
+    EXPECT_EQ(displayAfter("hex " + huge), "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.FFFFFFFFFFFFFFFFFFF");
     for (const CannotHoldCase& row : cases) {
         SCOPED_TRACE(row.name);
-        CalculatorState state;
-        run(state, "hex 5 ms 1 + 2");
-        if (row.holder == Holder::StaleOperand) run(state, "=");
-        switch (row.holder) {
-        case Holder::Display:
-            state.workNumber = huge;
-            state.ui.display = formatFixed(huge, 16).text;
-            break;
-        case Holder::HeldOperand:
-        case Holder::StaleOperand: state.operandNumber = huge; break;
-        case Holder::Memory: state.memoryNumber = huge; break;
-        }
-
-        switchBase(state, NumberBase::Decimal);
+        const std::string switched = "hex " + row.keys + " dec";
+        const CalculatorState state = afterKeys(switched);
+        EXPECT_EQ(state.ui.memoryIndicator, std::string(row.recalled) == "0" ? blankText : "M");
+        EXPECT_EQ(displayAfter(switched + " ce mr"), row.recalled);
         if (!row.endsWithError) {
             EXPECT_EQ(state.ui.display, "3");
-            EXPECT_EQ(state.operandNumber, FixedNumber{});
             continue;
         }
         EXPECT_EQ(state.ui.display, outOfRangeText);
-        EXPECT_EQ(state.pendingOp, PendingOp::None);
-        EXPECT_FALSE(state.operandHeld);
-        EXPECT_EQ(state.workNumber, FixedNumber{});
-        EXPECT_EQ(state.targetBase, 0u);
-        // A memory kept in the old base's digits would recall a wrong value; it is cleared instead.
-        EXPECT_EQ(state.memoryInUse, row.holder != Holder::Memory);
-        EXPECT_EQ(state.memoryNumber, row.holder == Holder::Memory ? FixedNumber{} : read("5", 10));
+        // Nothing of the calculation waits: no operation, no first operand.
+        EXPECT_EQ(displayAfter(switched + " ce 4 ="), "4");
+        EXPECT_EQ(displayAfter(switched + " ce + 4 ="), "4");
     }
 }
 

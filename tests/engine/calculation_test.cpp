@@ -1,7 +1,7 @@
-// What the number forms and the pending state hold after entries and calculations: the parts of the state
-// that the display does not show but the next key reads.
+// What the calculator remembers between keys without showing it: the typed number as the next operation
+// reads it, the running result of a chain, what an error or a percentage leaves, and the memory. Each is
+// seen through the keys that read it next.
 
-#include "cli/key_script.h"
 #include "engine/calculator_state.h"
 #include "engine_test_support.h"
 
@@ -12,79 +12,62 @@
 namespace velmora {
 namespace {
 
-using testing::floatOf;
+using testing::afterKeys;
+using testing::displayAfter;
 
-CalculatorState afterKeys(const char* keys)
-{
-    CalculatorState state;
-    keys::LineResult result = keys::runLine(state, keys);
-    EXPECT_TRUE(result.ok) << result.unknownKey;
-    return state;
-}
+const char* const modes[] = {"", "float "};
 
-FixedNumber fixed(unsigned integer, unsigned fraction, std::uint32_t integerDigits, std::uint32_t fractionDigits,
-                  std::uint32_t leadingZeros = 0)
-{
-    return FixedNumber{integer, fraction, integerDigits, fractionDigits, leadingZeros, false};
-}
-
-TEST(EntryConversion, EveryFormFollowsTheTypedText)
+TEST(EntryConversion, TheNextOperationReadsTheTypedNumber)
 {
     struct Row {
-        const char* keys;
-        FixedNumber work;
-        Float80 floatX;
-        const char* integerText;
-        const char* fractionText;
-        bool pointEntered;
+        const char* base;
+        const char* typed;
+        const char* doubled;    // 2 x the typed number =
+        const char* thenPoint;  // the typed number, then . 1: a point already typed is not typed again
     } rows[] = {
-        {"2.25", fixed(2, 25, 1, 2), floatOf("2.25"), "2", "25", true},
-        {"paste:007", fixed(7, 0, 3, 0), floatOf("7.0"), "7", "", false},  // typed, the lone zeros would give way
-        {".", fixed(0, 0, 0, 0), floatOf("0.0"), "0", "", true},
-        {"1.050", fixed(1, 50, 1, 3, 1), floatOf("1.05"), "1", "050", true},
-        {"hex F.8", fixed(15, 8, 1, 1), floatOf("15.5"), "F", "8", true},
-        {"paste:-12.5", FixedNumber{12, 5, 2, 1, 0, true}, floatOf("-12.5"), "-12", "5", true},
+        {"", "2.25", "4.5", "2.251"}, {"", "paste:007", "14", "007.1"},  // typed, the lone zeros would give way
+        {"", ".", "0", ".1"},         {"", "1.050", "2.1", "1.0501"},
+        {"hex", "F.8", "1F", "F.81"}, {"", "paste:-12.5", "-25", "-12.51"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.keys);
-        CalculatorState state = afterKeys(row.keys);
-        EXPECT_EQ(state.workNumber, row.work);
-        EXPECT_EQ(state.floatX, row.floatX);
-        EXPECT_EQ(state.integerText, row.integerText);
-        EXPECT_EQ(state.fractionText, row.fractionText);
-        EXPECT_EQ(state.pointEntered, row.pointEntered);
+    for (const char* mode : modes) {
+        for (const Row& row : rows) {
+            const std::string start = std::string(mode) + row.base + " ";
+            SCOPED_TRACE(start + row.typed);
+            EXPECT_EQ(displayAfter(start + "2 x " + row.typed + " ="), row.doubled);
+            EXPECT_EQ(displayAfter(start + row.typed + " . 1"), row.thenPoint);
+        }
     }
 }
 
 TEST(EntryConversion, ReadsTheWholeTypedText)
 {
-    CalculatorState state = afterKeys("1234567890123456789012345678901234");
-    EXPECT_EQ(state.integerText, "1234567890123456789012345678901234");
-    EXPECT_EQ(state.workNumber.integerDigits, 34u);
+    EXPECT_EQ(displayAfter("1 + 1234567890123456789012345678901234 ="), "1234567890123456789012345678901235");
 }
 
+// Back Space down to an empty display leaves the exact number zero, but the float keeps the last value it
+// could read: in Floating Point mode the emptied entry still counts as 7.
 TEST(EntryConversion, BackSpaceKeepsTheFloatOfAnEmptiedEntry)
 {
-    CalculatorState state = afterKeys("7 back");
-    EXPECT_EQ(state.ui.display, "");
-    EXPECT_EQ(state.floatX, floatOf("7.0"));
-    EXPECT_EQ(state.workNumber, FixedNumber{});
-
-    state = afterKeys("7 5 back");
-    EXPECT_EQ(state.floatX, floatOf("7.0"));
-    EXPECT_EQ(state.integerText, "7");
+    struct Row {
+        const char* keys;
+        const char* display;
+    } rows[] = {
+        {"2 + 7 back", ""},      {"2 + 7 back =", "2"},         {"float 2 + 7 back =", "9"},
+        {"2 + 7 5 back =", "9"}, {"float 2 + 7 5 back =", "9"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        EXPECT_EQ(displayAfter(row.keys), row.display);
+    }
 }
 
-TEST(EntryConversion, FloatTextsDescribeTheEntry)
+// Nineteen nines are more than the Floating Point display can show, yet the number keeps its value: the
+// operation computes with it, and only a result that cannot be shown is the error.
+TEST(EntryConversion, AFloatTooLongToShowKeepsItsValue)
 {
-    CalculatorState state = afterKeys("float 0 . 1 9 9 5");
-    EXPECT_EQ(state.floatIntegerText, "0");
-    EXPECT_EQ(state.floatFractionText, ".1995");
-
-    // A number the float texts cannot show keeps its value for the next operation.
-    state = afterKeys("float 9999999999999999999");
-    EXPECT_EQ(state.floatX, floatOf("9999999999999999999.0"));
-    EXPECT_EQ(state.floatIntegerText, "");
+    EXPECT_EQ(displayAfter("float 9999999999999999999"), "9999999999999999999");
+    EXPECT_EQ(displayAfter("float 9999999999999999999 / 9999999999999999999 ="), "1");
+    EXPECT_EQ(displayAfter("float 9999999999999999999 + 0 ="), outOfRangeText);
 }
 
 TEST(Operators, IndicatorShowsTheKeyJustPressed)
@@ -98,86 +81,94 @@ TEST(Operators, IndicatorShowsTheKeyJustPressed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);
-        CalculatorState state = afterKeys(row.keys);
-        std::string shown = state.ui.operatorIndicator;
-        shown.erase(shown.find_last_not_of(' ') + 1);
-        EXPECT_EQ(shown, row.indicator);
+        EXPECT_EQ(testing::shownOperator(afterKeys(row.keys)), row.indicator);
     }
 }
 
-TEST(Operators, ChainHoldsTheRunningResultInBothFormsAndKeepsTheEntry)
+// A second operator completes the first: the running result is held and the display waits, while the
+// number just typed stays the current one, so that = at once adds it again.
+TEST(Operators, AChainHoldsTheRunningResultAndKeepsTheEntry)
 {
-    for (const char* keys : {"2 + 3 +", "float 2 + 3 +"}) {
-        SCOPED_TRACE(keys);
-        CalculatorState state = afterKeys(keys);
-        EXPECT_TRUE(state.operandHeld);
-        EXPECT_EQ(state.pendingOp, PendingOp::Add);
-        EXPECT_EQ(state.floatY, floatOf("5.0"));
-        EXPECT_EQ(state.floatX, floatOf("3.0"));
-        EXPECT_EQ(state.workNumber.integerPart, 3u);
-        EXPECT_EQ(state.ui.display, "");
+    struct Row {
+        const char* keys;
+        const char* display;
+    } rows[] = {
+        {"2 + 3 +", ""},
+        {"2 + 3 + 4 =", "9"},
+        {"2 + 3 + =", "8"},
+        {"2 + 3 x 4 =", "20"},
+    };
+    for (const char* mode : modes) {
+        for (const Row& row : rows) {
+            const std::string keys = std::string(mode) + row.keys;
+            SCOPED_TRACE(keys);
+            EXPECT_EQ(displayAfter(keys), row.display);
+        }
     }
-    CalculatorState exact = afterKeys("2 + 3 +");
-    EXPECT_EQ(exact.operandNumber.integerPart, 5u);
-    EXPECT_EQ(exact.operandIntegerText, "5");
 }
 
-TEST(Operators, AnErrorLeavesNothingPendingAndBothFormsZero)
+// After the error text and CE nothing of the failed calculation is left: no operation, power or
+// hypotenuse waits, and no first operand is held.
+TEST(Operators, AnErrorLeavesNothingPending)
 {
-    for (const char* keys :
-         {"5 / 0 =", "float 5 / 0 =", "5 / 0 +", "float 5 / 0 x", "10 x^n 40 =", "10 x^n 38 = x 10 ="}) {
+    for (const char* keys : {"5 / 0 =", "float 5 / 0 =", "5 / 0 +", "float 5 / 0 x",
+                             "10 x^n 40 =", "10 x^n 38 = x 10 =", "3 hyp 0 / 0 ="}) {
         SCOPED_TRACE(keys);
-        CalculatorState state = afterKeys(keys);
-        EXPECT_EQ(state.ui.display, "** The output is out of range **            ");
-        EXPECT_EQ(state.pendingOp, PendingOp::None);
-        EXPECT_FALSE(state.operandHeld || state.hypPending || state.powerPending);
-        EXPECT_EQ(state.workNumber, FixedNumber{});
-        EXPECT_EQ(state.floatX, floatOf("0.0"));
-        EXPECT_EQ(state.floatY, floatOf("0.0"));
+        const std::string failed = keys;
+        EXPECT_EQ(displayAfter(failed), outOfRangeText);
+        EXPECT_EQ(displayAfter(failed + " ce 4 ="), "4");
+        EXPECT_EQ(displayAfter(failed + " ce + 4 ="), "4");
     }
 }
 
+// A percentage of the first operand is shown and counts as the entry: the waiting addition goes on with it.
 TEST(Percent, LeavesTheWaitingOperationAndCountsAsEntered)
 {
-    for (const char* keys : {"200 + 10 %", "float 200 + 10 %"}) {
-        SCOPED_TRACE(keys);
-        CalculatorState state = afterKeys(keys);
-        EXPECT_EQ(state.pendingOp, PendingOp::Add);
-        EXPECT_EQ(state.floatX, floatOf("20.0"));
-        EXPECT_EQ(state.integerText, "20");
+    for (const char* mode : modes) {
+        SCOPED_TRACE(mode);
+        const std::string start = std::string(mode) + "200 + 10 %";
+        EXPECT_EQ(displayAfter(start), "20");
+        EXPECT_EQ(displayAfter(start + " ="), "220");
     }
-    CalculatorState state = afterKeys("3 + 10 % .");
-    EXPECT_EQ(state.ui.display, "0.3");  // the point key knows the percentage holds a point
+    EXPECT_EQ(displayAfter("3 + 10 % ."), "0.3");  // the point key knows the percentage holds a point
 }
 
-TEST(Memory, RecallKeepsTheRunningFloatResultAndStoresBothForms)
+TEST(Memory, RecallIsTheSecondOperandOfTheRunningCalculation)
 {
-    CalculatorState state = afterKeys("float 4 ms clear 2 + 3 x mr");
-    EXPECT_EQ(state.floatY, floatOf("5.0"));
-    EXPECT_EQ(state.floatX, floatOf("4.0"));
-    EXPECT_EQ(state.ui.display, "4");
-
-    state = afterKeys("1.5 ms");
-    EXPECT_TRUE(state.memoryInUse);
-    EXPECT_EQ(state.floatMemory, floatOf("1.5"));
-    EXPECT_EQ(state.memoryNumber, fixed(1, 5, 1, 1));
-    EXPECT_EQ(state.ui.memoryIndicator, "M");
-
-    state = afterKeys("1.5 ms mc");
-    EXPECT_FALSE(state.memoryInUse);
-    EXPECT_EQ(state.floatMemory, floatOf("0.0"));
-    EXPECT_EQ(state.memoryNumber, FixedNumber{});
-    EXPECT_EQ(state.ui.memoryIndicator, std::string(50, ' '));
+    for (const char* mode : modes) {
+        SCOPED_TRACE(mode);
+        const std::string start = std::string(mode) + "4 ms clear 2 + 3 x mr";
+        EXPECT_EQ(displayAfter(start), "4");
+        EXPECT_EQ(displayAfter(start + " ="), "20");
+    }
 }
 
+// MS keeps the number in both forms: Floating Point mode computes with the float one, though MR shows the
+// exact one. MC empties both.
+TEST(Memory, StoreKeepsBothFormsAndClearEmptiesThem)
+{
+    CalculatorState stored = afterKeys("1.5 ms");
+    EXPECT_EQ(stored.ui.memoryIndicator, "M");
+    EXPECT_EQ(displayAfter("1.5 ms mr"), "1.5");
+    EXPECT_EQ(displayAfter("1.5 ms float mr"), "1.5");
+    EXPECT_EQ(displayAfter("1.5 ms float mr + 1 ="), "2.5");
+
+    CalculatorState cleared = afterKeys("1.5 ms mc");
+    EXPECT_EQ(cleared.ui.memoryIndicator, blankText);
+    EXPECT_EQ(displayAfter("1.5 ms mc mr"), "0");
+    EXPECT_EQ(displayAfter("float 1.5 ms mc mr + 1 ="), "1");
+}
+
+// 2.56 x 10^38 doubled passes the largest integer part. Its fourth root is exactly 4 x 10^9 and, being no
+// whole power, is taken from the memory's float form.
 TEST(Memory, AnOverflowingSumIsAnErrorAndLeavesTheMemory)
 {
-    const CalculatorState stored = afterKeys("10 x^n 38 = x 3 = ms");
-    CalculatorState state = afterKeys("10 x^n 38 = x 3 = ms m+");
-    EXPECT_EQ(state.ui.display, "** The output is out of range **            ");
-    EXPECT_EQ(state.memoryNumber, stored.memoryNumber);
-    EXPECT_EQ(state.memoryNumber.integerDigits, 39u);
-    EXPECT_EQ(state.floatMemory, stored.floatMemory);
+    const std::string overflow = "10 x^n 36 = x 256 = ms m+";
+    CalculatorState state = afterKeys(overflow);
+    EXPECT_EQ(state.ui.display, outOfRangeText);
+    EXPECT_EQ(state.ui.memoryIndicator, "M");
+    EXPECT_EQ(displayAfter(overflow + " clear mr"), "256000000000000000000000000000000000000");
+    EXPECT_EQ(displayAfter(overflow + " clear mr x^n 0.25 ="), "4000000000");
 }
 
 }  // namespace

@@ -1,34 +1,47 @@
-// Small helpers for driving the engine in tests: press keys by their faces and read what the user sees.
+// Small helpers for driving the engine in tests. Keys are pressed by the names velmora-keys reads
+// ("1.5 + 2 =", "hex", "ms", "paste:-7"), which call the same engine functions as the window's buttons; a test
+// then reads only what the user sees in state.ui.
 #pragma once
 
+#include "cli/key_script.h"
 #include "engine/calculator_state.h"
-#include "engine/command_id.h"
-#include "engine/command_proc.h"
-#include "floatfn/float_text.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <string_view>
 
 namespace velmora::testing {
 
-// Presses each character of `keys` as a keypad button: 0-9, A-F and the point. Blanks are skipped.
-inline void typeKeys(CalculatorState& state, std::string_view keys)
+// Presses `keys` on `state`; the result counts the beeps and holds the last warning they raised (the events
+// are taken out of state.ui as the window takes them).
+inline keys::LineResult press(CalculatorState& state, std::string_view keys)
 {
-    for (char c : keys) {
-        if (c == ' ') continue;
-        if (c == '.') {
-            commandProc(state, CommandId::Point);
-        } else if (c >= '0' && c <= '9') {
-            commandProc(state, digitCommand(static_cast<unsigned>(c - '0')));
-        } else {
-            commandProc(state, digitCommand(static_cast<unsigned>(c - 'A' + 10)));
-        }
-    }
+    keys::LineResult result = keys::runLine(state, keys);
+    EXPECT_TRUE(result.ok) << "unknown key '" << result.unknownKey << "' in: " << keys;
+    return result;
 }
 
-// The 80-bit value of a decimal text, as typing it would give.
-inline Float80 floatOf(std::string_view text)
+// A new calculator after `keys`.
+inline CalculatorState afterKeys(std::string_view keys)
 {
-    return textToFloat(text, 10).value();
+    CalculatorState state;
+    press(state, keys);
+    return state;
+}
+
+// What a new calculator shows after `keys`.
+inline std::string displayAfter(std::string_view keys)
+{
+    return afterKeys(keys).ui.display;
+}
+
+// The operator indicator without the blanks that pad it.
+inline std::string shownOperator(const CalculatorState& state)
+{
+    std::string shown = state.ui.operatorIndicator;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    return shown;
 }
 
 inline int countEvents(const CalculatorState& state, UiEvent::Kind kind)

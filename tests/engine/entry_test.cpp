@@ -1,3 +1,6 @@
+// Typing and pasting an entry: the display text that keys and pastes build, the limits and beeps, and
+// what a refused paste leaves.
+
 #include "engine/calculator_state.h"
 #include "engine/command_proc.h"
 #include "engine/window_commands.h"
@@ -10,131 +13,117 @@
 namespace velmora {
 namespace {
 
+using testing::afterKeys;
 using testing::countEvents;
-using testing::typeKeys;
+using testing::displayAfter;
+using testing::press;
 
+// The keys before the typed ones choose the base, the Floating Point mode and the operation that waits.
 struct EntryCase {
     const char* name;
-    unsigned base;
-    PendingOp pending;
-    bool floatMode;
+    const char* setting;
     const char* keys;
     std::string display;
     int beeps;
 };
 
 const EntryCase entryCases[] = {
-    {"digits append", 10, PendingOp::None, false, "12", "12", 0},
-    {"a lone zero is replaced by the next digit", 10, PendingOp::None, false, "007", "7", 0},
-    {"zero after zero stays one zero", 10, PendingOp::None, false, "00", "0", 0},
-    {"a lone zero is replaced by the point", 10, PendingOp::None, false, "0.", ".", 0},
-    {"the point alone", 10, PendingOp::None, false, ".", ".", 0},
-    {"a second point is ignored", 10, PendingOp::None, false, "1..5.", "1.5", 0},
-    {"base 2 takes only 0 and 1", 2, PendingOp::None, false, "1023456789ABCDEF1", "101", 0},
-    {"base 8 refuses 8, 9 and letters", 8, PendingOp::None, false, "7089ABCDEF1", "701", 0},
-    {"base 10 refuses letters", 10, PendingOp::None, false, "ABCDEF", "", 0},
-    {"base 16 appends upper-case letters", 16, PendingOp::None, false, "1AF", "1AF", 0},
-    {"the point in base 2", 2, PendingOp::None, false, "1.1", "1.1", 0},
-    {"the point in base 16", 16, PendingOp::None, false, "F.F", "F.F", 0},
-    {"the 35th character beeps and is dropped", 10, PendingOp::None, false, "12345678901234567890123456789012345",
+    {"digits append", "", "12", "12", 0},
+    {"a lone zero is replaced by the next digit", "", "007", "7", 0},
+    {"zero after zero stays one zero", "", "00", "0", 0},
+    {"a lone zero is replaced by the point", "", "0.", ".", 0},
+    {"the point alone", "", ".", ".", 0},
+    {"a second point is ignored", "", "1..5.", "1.5", 0},
+    {"base 2 takes only 0 and 1", "bin", "1023456789ABCDEF1", "101", 0},
+    {"base 8 refuses 8, 9 and letters", "oct", "7089ABCDEF1", "701", 0},
+    {"base 10 refuses letters", "", "ABCDEF", "", 0},
+    {"base 16 appends upper-case letters", "hex", "1AF", "1AF", 0},
+    {"the point in base 2", "bin", "1.1", "1.1", 0},
+    {"the point in base 16", "hex", "F.F", "F.F", 0},
+    {"the 35th character beeps and is dropped", "", "12345678901234567890123456789012345",
      "1234567890123456789012345678901234", 1},
-    {"the 29th character beeps in base 16", 16, PendingOp::None, false, "123456789ABCDEF1234567890ABCD",
-     "123456789ABCDEF1234567890ABC", 1},
-    {"a point counts towards the limit", 10, PendingOp::None, false, "1234567890123456789012345678901234.",
+    {"the 29th character beeps in base 16", "hex", "123456789ABCDEF1234567890ABCD", "123456789ABCDEF1234567890ABC", 1},
+    {"a point counts towards the limit", "", "1234567890123456789012345678901234.",
      "1234567890123456789012345678901234", 1},
-    {"a multiplication allows 16 characters", 10, PendingOp::Multiply, false, "12345678901234567", "1234567890123456",
-     1},
-    {"a division allows 19 characters", 10, PendingOp::Divide, false, "12345678901234567890", "1234567890123456789", 1},
-    {"floating point allows 19 characters", 10, PendingOp::None, true, "1234567890123456789012", "1234567890123456789",
-     3},
-    {"an addition keeps the full limit", 10, PendingOp::Add, false, "12345678901234567890", "12345678901234567890", 0},
+    {"a multiplication allows 16 characters", "2 x", "12345678901234567", "1234567890123456", 1},
+    {"a division allows 19 characters", "2 /", "12345678901234567890", "1234567890123456789", 1},
+    {"floating point allows 19 characters", "float", "1234567890123456789012", "1234567890123456789", 3},
+    {"an addition keeps the full limit", "2 +", "12345678901234567890", "12345678901234567890", 0},
 };
 
 TEST(Entry, KeysBuildTheDisplayText)
 {
     for (const EntryCase& row : entryCases) {
         SCOPED_TRACE(row.name);
-        CalculatorState state;
-        state.numberBase = row.base;
-        state.pendingOp = row.pending;
-        state.floatMode = row.floatMode;
-        typeKeys(state, row.keys);
+        CalculatorState state = afterKeys(row.setting);
+        const keys::LineResult typed = press(state, row.keys);
         EXPECT_EQ(state.ui.display, row.display);
-        EXPECT_EQ(countEvents(state, UiEvent::Kind::Beep), row.beeps);
+        EXPECT_EQ(typed.beeps, static_cast<std::size_t>(row.beeps));
         EXPECT_EQ(state.ui.caret, row.display.size());
     }
 }
 
+// A result of 39 digits is longer than the display lets an entry be. A digit typed on it while a
+// multiplication waits cuts it to the display's 34 characters, not to the multiplication's 16.
 TEST(Entry, OnlyTheFirstLimitCutsALongDisplay)
 {
-    // A long result on the display is cut to the display limit, not to the pending multiplication's 16.
-    CalculatorState state;
-    state.ui.display = std::string(40, '7');
-    state.pendingOp = PendingOp::Multiply;
-    typeKeys(state, "1");
-    EXPECT_EQ(state.ui.display, std::string(34, '7'));
-    EXPECT_EQ(countEvents(state, UiEvent::Kind::Beep), 1);
+    CalculatorState state = afterKeys("10 x^n 38 = x 3 = ms clear 2 x mr");
+    EXPECT_EQ(state.ui.display, "3" + std::string(38, '0'));
+    const keys::LineResult typed = press(state, "1");
+    EXPECT_EQ(state.ui.display, "3" + std::string(33, '0'));
+    EXPECT_EQ(typed.beeps, 1U);
 }
 
 TEST(Entry, DigitsAfterAShownResultAreAppended)
 {
-    CalculatorState state;
-    state.ui.display = "5";
-    typeKeys(state, "7");
-    EXPECT_EQ(state.ui.display, "57");
+    EXPECT_EQ(displayAfter("2 + 3 = 7"), "57");
 }
 
 TEST(Entry, EveryCommandBlanksTheOperatorIndicator)
 {
-    for (CommandId command : {CommandId::Digit1, CommandId::DigitF, CommandId::MemoryClear, CommandId::MemoryRecall}) {
-        SCOPED_TRACE(static_cast<int>(command));
-        CalculatorState state;
-        state.ui.operatorIndicator = "+";
-        commandProc(state, command);
+    for (const char* key : {"1", "F", "mc", "mr"}) {
+        SCOPED_TRACE(key);
+        CalculatorState state = afterKeys("2 +");
+        ASSERT_EQ(testing::shownOperator(state), "+");
+        press(state, key);
         EXPECT_EQ(state.ui.operatorIndicator, blankText);
     }
 }
 
 TEST(Entry, TheErrorTextIgnoresEveryKeyUntilCleared)
 {
-    CalculatorState state;
-    state.ui.display = outOfRangeText;
+    CalculatorState state = afterKeys("5 / 0 =");
+    ASSERT_EQ(state.ui.display, outOfRangeText);
     for (int id = static_cast<int>(CommandId::Digit0); id <= static_cast<int>(CommandId::EToX); ++id) {
         commandProc(state, static_cast<CommandId>(id));
     }
     commandProc(state, CommandId::PasteCheck);
     EXPECT_EQ(state.ui.display, outOfRangeText);
+    EXPECT_EQ(state.ui.memoryIndicator, "");  // MS was ignored too
     EXPECT_TRUE(state.ui.events.empty());
 
     clearButton(state);
-    typeKeys(state, "3");
+    press(state, "3");
     EXPECT_EQ(state.ui.display, "3");
 }
 
 TEST(Entry, ATypedDigitOutsideTheBaseBeepsAndEntersNothing)
 {
     struct Row {
-        unsigned base;
+        const char* base;
         CommandId digit;
         bool accepted;
     };
     const Row rows[] = {
-        {2, CommandId::Digit1, true},  {2, CommandId::Digit2, false}, {8, CommandId::Digit7, true},
-        {8, CommandId::Digit8, false}, {10, CommandId::Digit9, true}, {10, CommandId::DigitA, false},
-        {16, CommandId::DigitF, true},
-    };
-    auto inBase = [](unsigned base) {
-        CalculatorState state;
-        state.numberBase = base;
-        return state;
+        {"bin", CommandId::Digit1, true},  {"bin", CommandId::Digit2, false}, {"oct", CommandId::Digit7, true},
+        {"oct", CommandId::Digit8, false}, {"dec", CommandId::Digit9, true},  {"dec", CommandId::DigitA, false},
+        {"hex", CommandId::DigitF, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "base " << row.base << ", command " << static_cast<int>(row.digit));
-        EXPECT_EQ(isKeyOfCurrentBase(inBase(row.base), row.digit), row.accepted);
+        SCOPED_TRACE(::testing::Message() << row.base << ", command " << static_cast<int>(row.digit));
+        EXPECT_EQ(isKeyOfCurrentBase(afterKeys(row.base), row.digit), row.accepted);
         for (CommandSource source : {CommandSource::Keyboard, CommandSource::Keypad}) {
-            CalculatorState state;
-            state.numberBase = row.base;
-            typeKeys(state, "1");
+            CalculatorState state = afterKeys(std::string(row.base) + " 1");
             commandProc(state, row.digit, source);
             EXPECT_EQ(state.ui.display.size(), row.accepted ? 2U : 1U);
             // Only a typed key beeps: the keypad greys the button instead.
@@ -143,8 +132,8 @@ TEST(Entry, ATypedDigitOutsideTheBaseBeepsAndEntersNothing)
         }
     }
     // Every key that is no digit belongs to every base.
-    EXPECT_TRUE(isKeyOfCurrentBase(inBase(2), CommandId::Point));
-    EXPECT_TRUE(isKeyOfCurrentBase(inBase(2), CommandId::Sin));
+    EXPECT_TRUE(isKeyOfCurrentBase(afterKeys("bin"), CommandId::Point));
+    EXPECT_TRUE(isKeyOfCurrentBase(afterKeys("bin"), CommandId::Sin));
 }
 
 TEST(Entry, OnlyKeyboardCommandsAskForTheFocus)
@@ -158,24 +147,25 @@ TEST(Entry, OnlyKeyboardCommandsAskForTheFocus)
 
 struct PasteCase {
     const char* text;
-    unsigned base;
-    std::string display;  // what the display shows afterwards, or "" when the paste is refused
-    int beeps;
+    const char* base;
+    std::string display;  // what the display shows afterwards
+    const char* sum;      // then =, which adds the pasted number to the waiting 1
 };
 
 const PasteCase pasteCases[] = {
-    {"ff", 16, "FF", 0},
-    {"1a", 16, "1A", 0},
-    {"12.5", 10, "12.5", 0},
-    {"-5", 10, "-5", 0},
-    {"-0.5", 10, "-0.5", 0},
-    {".5", 10, ".5", 0},
-    {"  12.5\r\n", 10, "12.5", 0},
-    {"\t-101\n", 2, "-101", 0},
-    {"0", 10, "", 0},
-    {"", 10, "", 0},
-    {"1234567890123456789012345678901234", 10, "1234567890123456789012345678901234", 0},
-    {"1234567890ABCDEF1234567890AB", 16, "1234567890ABCDEF1234567890AB", 0},
+    {"ff", "hex", "FF", "100"},
+    {"1a", "hex", "1A", "1B"},
+    {"12.5", "dec", "12.5", "13.5"},
+    {"-5", "dec", "-5", "-4"},
+    {"-0.5", "dec", "-0.5", "0.5"},
+    {".5", "dec", ".5", "1.5"},
+    {"  12.5\r\n", "dec", "12.5", "13.5"},
+    {"\t-101\n", "bin", "-101", "-100"},
+    {"0", "dec", "", "1"},  // the lone zero gives way, as typed
+    {"", "dec", "", "1"},
+    {"1234567890123456789012345678901234", "dec", "1234567890123456789012345678901234",
+     "1234567890123456789012345678901235"},
+    {"1234567890ABCDEF1234567890AB", "hex", "1234567890ABCDEF1234567890AB", "1234567890ABCDEF1234567890AC"},
 };
 
 // A pasted text replaces the entry as CE and typing it would: what was entered goes, and the pending
@@ -183,46 +173,36 @@ const PasteCase pasteCases[] = {
 TEST(Paste, ANumberOfTheBaseReplacesTheEntryOnly)
 {
     for (const PasteCase& row : pasteCases) {
-        SCOPED_TRACE(::testing::Message() << "paste '" << row.text << "' in base " << row.base);
-        CalculatorState state;
-        state.numberBase = row.base;
-        typeKeys(state, "1");
-        commandProc(state, CommandId::MemoryStore);
-        typeKeys(state, "1");
-        commandProc(state, CommandId::Add);
-        typeKeys(state, "11");
-        state.ui.events.clear();
+        SCOPED_TRACE(::testing::Message() << "paste '" << row.text << "' in " << row.base);
+        CalculatorState state = afterKeys(std::string(row.base) + " 1 ms 1 + 11");
 
         pasteText(state, row.text);
         EXPECT_EQ(state.ui.display, row.display);
-        EXPECT_EQ(countEvents(state, UiEvent::Kind::Beep), row.beeps);
-        EXPECT_EQ(countEvents(state, UiEvent::Kind::Warning), 0);
-        EXPECT_EQ(state.pendingOp, PendingOp::Add);
+        EXPECT_TRUE(state.ui.events.empty());
         EXPECT_EQ(state.ui.memoryIndicator, "M");
+        press(state, "=");
+        EXPECT_EQ(state.ui.display, row.sum);
     }
 }
 
 TEST(Paste, ThePendingOperationGoesOnWithThePastedNumber)
 {
-    CalculatorState state;
-    typeKeys(state, "2");
-    commandProc(state, CommandId::Add);
+    CalculatorState state = afterKeys("2 +");
     pasteText(state, "3");
-    commandProc(state, CommandId::Equals);
+    press(state, "=");
     EXPECT_EQ(state.ui.display, "5");
 
     // A pasted point counts: a typed one after it is ignored.
     pasteText(state, "1.5");
-    typeKeys(state, ".2");
+    press(state, ".2");
     EXPECT_EQ(state.ui.display, "1.52");
 }
 
 struct RefusedPaste {
     const char* name;
     const char* text;
-    unsigned base;
-    bool floatMode;
-    CommandId pending;  // pressed after the first 1, before the second is typed; Equals for none
+    const char* setting;  // the base and Floating Point mode
+    const char* pending;  // pressed after the first 1, before the second is typed; = for none
     std::string warning;
 };
 
@@ -234,48 +214,39 @@ std::string tooLong(int limit)
 }
 
 const RefusedPaste refusedPastes[] = {
-    {"a letter", "12x", 10, false, CommandId::Equals, outOfRange},
-    {"a blank inside", "1 2", 10, false, CommandId::Equals, outOfRange},
-    {"a line break inside", "1\n2", 10, false, CommandId::Equals, outOfRange},
-    {"two points", "1.2.3", 10, false, CommandId::Equals, outOfRange},
-    {"two minus signs", "--5", 10, false, CommandId::Equals, outOfRange},
-    {"a minus sign after", "5-", 10, false, CommandId::Equals, outOfRange},
-    {"a lone minus sign", "-", 10, false, CommandId::Equals, outOfRange},
-    {"a plus sign", "+5", 10, false, CommandId::Equals, outOfRange},
-    {"8 in octal", "9", 8, false, CommandId::Equals, outOfRange},
-    {"2 in binary", "2", 2, false, CommandId::Equals, outOfRange},
-    {"letters in decimal", "ff", 10, false, CommandId::Equals, outOfRange},
-    {"g in hexadecimal", "g", 16, false, CommandId::Equals, outOfRange},
+    {"a letter", "12x", "", "=", outOfRange},
+    {"a blank inside", "1 2", "", "=", outOfRange},
+    {"a line break inside", "1\n2", "", "=", outOfRange},
+    {"two points", "1.2.3", "", "=", outOfRange},
+    {"two minus signs", "--5", "", "=", outOfRange},
+    {"a minus sign after", "5-", "", "=", outOfRange},
+    {"a lone minus sign", "-", "", "=", outOfRange},
+    {"a plus sign", "+5", "", "=", outOfRange},
+    {"8 in octal", "9", "oct", "=", outOfRange},
+    {"2 in binary", "2", "bin", "=", outOfRange},
+    {"letters in decimal", "ff", "", "=", outOfRange},
+    {"g in hexadecimal", "g", "hex", "=", outOfRange},
     // A text that starts like the error text is checked like any other (it used to stay on the display).
-    {"a star", "*7", 10, false, CommandId::Equals, outOfRange},
-    {"the error text", "** The output is out of range **", 10, false, CommandId::Equals, outOfRange},
+    {"a star", "*7", "", "=", outOfRange},
+    {"the error text", "** The output is out of range **", "", "=", outOfRange},
     // No number at all is out of range, however long.
-    {"a long text", "The quick brown fox jumps over the lazy dog", 10, false, CommandId::Equals, outOfRange},
+    {"a long text", "The quick brown fox jumps over the lazy dog", "", "=", outOfRange},
     // The limits of typing: 34 characters, 28 in base 16, 19 after a division or in Floating Point mode,
     // 16 after a multiplication. Sign and point count.
-    {"35 characters", "1234567890123456789012345678901234.", 10, false, CommandId::Equals, tooLong(34)},
-    {"35 with the sign", "-1234567890123456789012345678901234", 10, false, CommandId::Add, tooLong(34)},
-    {"29 in base 16", "1234567890ABCDEF1234567890ABC", 16, false, CommandId::Equals, tooLong(28)},
-    {"20 after a division", "12345678901234567890", 10, false, CommandId::Divide, tooLong(19)},
-    {"20 in Floating Point", "1234567890.123456789", 10, true, CommandId::Subtract, tooLong(19)},
-    {"17 after a multiplication", "12345678901234567", 10, false, CommandId::Multiply, tooLong(16)},
-    {"17 after a multiplication in Floating Point", "-1234567890123456", 10, true, CommandId::Multiply, tooLong(16)},
+    {"35 characters", "1234567890123456789012345678901234.", "", "=", tooLong(34)},
+    {"35 with the sign", "-1234567890123456789012345678901234", "", "+", tooLong(34)},
+    {"29 in base 16", "1234567890ABCDEF1234567890ABC", "hex", "=", tooLong(28)},
+    {"20 after a division", "12345678901234567890", "", "/", tooLong(19)},
+    {"20 in Floating Point", "1234567890.123456789", "float", "-", tooLong(19)},
+    {"17 after a multiplication", "12345678901234567", "", "x", tooLong(16)},
+    {"17 after a multiplication in Floating Point", "-1234567890123456", "float", "x", tooLong(16)},
 };
 
 TEST(Paste, ARefusedPasteWarnsAndChangesNothing)
 {
     for (const RefusedPaste& row : refusedPastes) {
         SCOPED_TRACE(row.name);
-        CalculatorState state;
-        state.numberBase = row.base;
-        state.floatMode = row.floatMode;
-        state.ui.floatChecked = row.floatMode;
-        typeKeys(state, "1");
-        commandProc(state, CommandId::MemoryStore);
-        typeKeys(state, "1");
-        commandProc(state, row.pending);
-        typeKeys(state, "1");
-        state.ui.events.clear();
+        CalculatorState state = afterKeys(std::string(row.setting) + " 1 ms 1 " + row.pending + " 1");
         const CalculatorState before = state;
 
         pasteText(state, row.text);
@@ -289,10 +260,10 @@ TEST(Paste, ARefusedPasteWarnsAndChangesNothing)
         EXPECT_EQ(state.ui.memoryIndicator, "M");
         // The calculation goes on as if nothing had been pasted.
         CalculatorState unpasted = before;
-        commandProc(state, CommandId::Equals);
-        commandProc(unpasted, CommandId::Equals);
+        press(state, "=");
+        press(unpasted, "=");
         EXPECT_EQ(state.ui.display, unpasted.ui.display);
-        commandProc(state, CommandId::MemoryRecall);
+        press(state, "mr");
         EXPECT_EQ(state.ui.display, "1");
     }
 }
@@ -300,13 +271,11 @@ TEST(Paste, ARefusedPasteWarnsAndChangesNothing)
 TEST(Paste, TheLimitIsThatOfTypingAtTheTimeOfThePaste)
 {
     // Exactly the limit is taken; the pending multiplication's 16 holds until its second number is done.
-    CalculatorState state;
-    typeKeys(state, "3");
-    commandProc(state, CommandId::Multiply);
+    CalculatorState state = afterKeys("3 x");
     pasteText(state, "1234567890123456");
     EXPECT_EQ(state.ui.display, "1234567890123456");
     EXPECT_EQ(countEvents(state, UiEvent::Kind::Warning), 0);
-    commandProc(state, CommandId::Equals);
+    press(state, "=");
     EXPECT_EQ(state.ui.display, "3703703670370368");
 
     pasteText(state, "12345678901234567890");
@@ -314,27 +283,20 @@ TEST(Paste, TheLimitIsThatOfTypingAtTheTimeOfThePaste)
     EXPECT_EQ(countEvents(state, UiEvent::Kind::Warning), 0);
 }
 
+// Nothing of the failed calculation is kept: the 1 typed after the paste is appended to it, and = finds
+// nothing to do.
 TEST(Paste, OnTheErrorTextAPasteClearsEverythingFirst)
 {
     for (const char* text : {"5", "12x"}) {
         SCOPED_TRACE(text);
-        CalculatorState state;
-        typeKeys(state, "2");
-        commandProc(state, CommandId::Add);
-        typeKeys(state, "1");
-        commandProc(state, CommandId::Divide);
-        typeKeys(state, "0");
-        commandProc(state, CommandId::Equals);
-        ASSERT_EQ(state.ui.display.front(), '*');
+        CalculatorState state = afterKeys("2 + 1 / 0 =");
+        ASSERT_EQ(state.ui.display, outOfRangeText);
 
         pasteText(state, text);
         const bool taken = std::string(text) == "5";
         EXPECT_EQ(state.ui.display, taken ? "5" : "");
         EXPECT_EQ(countEvents(state, UiEvent::Kind::Warning), taken ? 0 : 1);
-        // Nothing of the failed calculation is pending.
-        EXPECT_EQ(state.pendingOp, PendingOp::None);
-        typeKeys(state, "1");
-        commandProc(state, CommandId::Equals);
+        press(state, "1 =");
         EXPECT_EQ(state.ui.display, taken ? "51" : "1");
     }
 }

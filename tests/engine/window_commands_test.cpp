@@ -1,183 +1,154 @@
+// The window's own controls: CE, the check boxes, the base buttons and Back Space, seen on the display and
+// through the keys pressed after them.
+
 #include "engine/calculator_state.h"
 #include "engine/window_commands.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velmora {
 namespace {
 
-using testing::floatOf;
+using testing::afterKeys;
+using testing::displayAfter;
+using testing::press;
 
-using testing::typeKeys;
-
-TEST(ClearEntry, ForgetsTheEntrysValueButKeepsThePendingCalculation)
+// CE forgets the entry's value, so that = and a base switch read zero rather than the number just cleared
+// away; the pending addition, its first number and the memory stay.
+TEST(ClearEntry, ForgetsTheEntryButKeepsThePendingCalculation)
 {
-    CalculatorState state;
-    typeKeys(state, "1.5");
-    state.pendingOp = PendingOp::Add;
-    state.operandHeld = true;
-    state.operandNumber.integerPart = 2;
-    state.floatX = floatOf("1.5");
-    state.workNumber.integerPart = 1;
-    state.workNumber.fractionPart = 5;
-    state.memoryInUse = true;
-    state.ui.memoryIndicator = "M";
-
+    CalculatorState state = afterKeys("9 ms clear 2 + 1.5");
+    state.ui.focusRequested = false;  // as the window takes the request
     clearEntry(state);
-
     EXPECT_EQ(state.ui.display, "");
-    EXPECT_EQ(state.workNumber, FixedNumber{});
-    EXPECT_EQ(state.floatX, floatOf("0.0"));
-    EXPECT_EQ(state.integerText, "0");
-    EXPECT_EQ(state.fractionText, "");
-    EXPECT_TRUE(state.ui.focusRequested);
-    EXPECT_EQ(state.pendingOp, PendingOp::Add);
-    EXPECT_TRUE(state.operandHeld);
-    EXPECT_EQ(state.operandNumber.integerPart, 2u);
     EXPECT_EQ(state.ui.memoryIndicator, "M");
-}
+    EXPECT_TRUE(state.ui.focusRequested);
 
-TEST(ClearEntry, LetsANewPointBeTyped)
-{
-    CalculatorState state;
-    typeKeys(state, "1.5");
-    clearEntry(state);
-    typeKeys(state, ".5");
-    EXPECT_EQ(state.ui.display, ".5");
+    struct Row {
+        const char* keys;
+        const char* display;
+    } rows[] = {
+        {"2 + 1.5 ce =", "2"},
+        {"float 2 + 1.5 ce =", "2"},
+        {"2 + 1.5 ce 3 =", "5"},
+        {"float 2 + 1.5 ce 3 =", "5"},
+        {"1.5 ce hex", "0"},
+        {"1.5 ce . 5", ".5"},
+        {"9 ms clear 2 + 1.5 ce mr =", "11"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        EXPECT_EQ(displayAfter(row.keys), row.display);
+    }
 }
 
 TEST(ClearEntry, ClearsTheErrorText)
 {
-    CalculatorState state;
-    state.ui.display = outOfRangeText;
-    clearEntry(state);
-    typeKeys(state, "4");
-    EXPECT_EQ(state.ui.display, "4");
+    EXPECT_EQ(displayAfter("5 / 0 = ce 4"), "4");
 }
 
 struct BoxClicks {
-    const char* name;
-    void (*clicks)(CalculatorState&);
-    AngleMode angle;
-    bool degMarked;
-    bool radMarked;
+    const char* clicks;
+    bool degrees;
 };
 
 const BoxClicks angleCases[] = {
-    {"Rad", [](CalculatorState& s) { clickRadBox(s); }, AngleMode::Radians, false, true},
-    {"Rad, Deg",
-     [](CalculatorState& s) {
-         clickRadBox(s);
-         clickDegBox(s);
-     },
-     AngleMode::Degrees, true, false},
-    // Clicking the marked box keeps it marked.
-    {"Deg while marked", [](CalculatorState& s) { clickDegBox(s); }, AngleMode::Degrees, true, false},
-    {"Rad twice",
-     [](CalculatorState& s) {
-         clickRadBox(s);
-         clickRadBox(s);
-     },
-     AngleMode::Radians, false, true},
+    {"rad", false},
+    {"rad deg", true},
+    {"deg", true},  // clicking the marked box keeps it marked
+    {"rad rad", false},
 };
 
+// sin 30° and sin π/6 are both 0.5, and neither is 0.5 in the other mode.
 TEST(AngleBoxes, WorkAsAPair)
 {
     for (const BoxClicks& row : angleCases) {
-        SCOPED_TRACE(row.name);
-        CalculatorState state;
-        row.clicks(state);
-        EXPECT_EQ(state.angleMode, row.angle);
-        EXPECT_EQ(state.ui.degChecked, row.degMarked);
-        EXPECT_EQ(state.ui.radChecked, row.radMarked);
+        SCOPED_TRACE(row.clicks);
+        const CalculatorState state = afterKeys(row.clicks);
+        EXPECT_EQ(state.ui.degChecked, row.degrees);
+        EXPECT_EQ(state.ui.radChecked, !row.degrees);
         EXPECT_FALSE(state.ui.focusRequested);
+        EXPECT_EQ(displayAfter(std::string(row.clicks) + " 30 sin") == "0.5", row.degrees);
+        EXPECT_EQ(displayAfter(std::string(row.clicks) + " pi / 6 = sin") == "0.5", !row.degrees);
     }
 }
 
+// Floating Point keeps 19 characters of an entry and rounds 1/3 to the nearest; the click clears the
+// calculation, not the memory.
 TEST(FloatBox, TogglesTheModeAndClearsTheEntryButNotTheMemory)
 {
-    CalculatorState state;
-    typeKeys(state, "42");
-    state.pendingOp = PendingOp::Subtract;
-    state.operandHeld = true;
-    state.memoryInUse = true;
-    state.ui.memoryIndicator = "M";
-    state.floatMemory = floatOf("9.0");
-
-    clickFloatBox(state);
-    EXPECT_TRUE(state.floatMode);
+    const std::string busy = "9 ms clear 42 -";
+    CalculatorState state = afterKeys(busy + " float");
     EXPECT_TRUE(state.ui.floatChecked);
     EXPECT_EQ(state.ui.display, "");
-    EXPECT_EQ(state.pendingOp, PendingOp::None);
-    EXPECT_FALSE(state.operandHeld);
     EXPECT_EQ(state.ui.memoryIndicator, "M");
-    EXPECT_EQ(state.floatMemory, floatOf("9.0"));
+    EXPECT_EQ(displayAfter(busy + " float 5 ="), "5");
+    EXPECT_EQ(displayAfter(busy + " float mr + 1 ="), "10");
+    EXPECT_EQ(displayAfter("float 12345678901234567890"), "1234567890123456789");
+    EXPECT_EQ(displayAfter("float 1 / 3 ="), "0.3333333333333333333");
 
-    clickFloatBox(state);
-    EXPECT_FALSE(state.floatMode);
+    press(state, "float");
     EXPECT_FALSE(state.ui.floatChecked);
+    EXPECT_EQ(displayAfter("float float 12345678901234567890"), "12345678901234567890");
+    EXPECT_EQ(displayAfter("float float 1 / 3 ="), "0.3333333333333333334");
 }
 
+// With Arc, sin gives the angle whose sine the display holds.
 TEST(ArcBox, TogglesOnlyTheArcMode)
 {
-    CalculatorState state;
-    typeKeys(state, "42");
-    clickArcBox(state);
-    EXPECT_TRUE(state.arcMode);
+    CalculatorState state = afterKeys("0.5 arc");
     EXPECT_TRUE(state.ui.arcChecked);
-    EXPECT_EQ(state.ui.display, "42");
-    clickArcBox(state);
-    EXPECT_FALSE(state.arcMode);
+    EXPECT_EQ(state.ui.display, ".5");
+    press(state, "sin");
+    EXPECT_EQ(state.ui.display, "30");
+
+    state = afterKeys("arc arc");
+    EXPECT_FALSE(state.ui.arcChecked);
+    press(state, "30 sin");
+    EXPECT_EQ(state.ui.display, "0.5");
 }
 
 TEST(BaseButtons, TheSelectedBaseChangesNothing)
 {
-    CalculatorState state;
-    typeKeys(state, "42");
-    switchBase(state, NumberBase::Decimal);
-    EXPECT_EQ(state.numberBase, 10u);
-    EXPECT_EQ(state.previousBase, 0u);
+    CalculatorState state = afterKeys("0.50 dec");
+    EXPECT_EQ(state.ui.display, ".50");
     EXPECT_FALSE(state.ui.focusRequested);
 
-    switchBase(state, NumberBase::Hexadecimal);
-    EXPECT_EQ(state.numberBase, 16u);
-    EXPECT_EQ(state.previousBase, 10u);
-    EXPECT_EQ(state.targetBase, 0u);
+    press(state, "hex");
+    EXPECT_EQ(state.ui.display, "0.8");
     EXPECT_TRUE(state.ui.focusRequested);
 }
 
-struct BackSpaceCase {
-    const char* display;
-    const char* after;
-    bool clearsPending;
-};
-
-const BackSpaceCase backSpaceCases[] = {
-    {"", "", false},        {"7", "", false}, {"-75", "-7", false},
-    {"12.5", "12.", false}, {"-7", "", true},  // never a lone minus sign: the calculator is cleared
-};
-
+// Back Space with an addition pending: the shortened entry is the second number, and the pending addition
+// stays, except where the entry was a negative digit, which is never cut to a lone minus sign: the
+// calculator is cleared instead.
 TEST(BackSpace, DropsTheLastCharacter)
 {
-    for (const BackSpaceCase& row : backSpaceCases) {
-        SCOPED_TRACE(row.display);
-        CalculatorState state;
-        state.ui.display = row.display;
-        state.pendingOp = PendingOp::Add;
+    struct Row {
+        const char* entry;
+        const char* after;
+        const char* thenKeys;
+        const char* result;
+    } rows[] = {
+        {"", "", "2 =", "3"},       {"7", "", "2 =", "3"},        {"paste:-75", "-7", "=", "-6"},
+        {"12.5", "12.", "=", "13"}, {"paste:-7", "", "2 =", "2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        CalculatorState state = afterKeys(std::string("1 + ") + row.entry);
         backSpace(state);
         EXPECT_EQ(state.ui.display, row.after);
-        EXPECT_EQ(state.pendingOp, row.clearsPending ? PendingOp::None : PendingOp::Add);
+        press(state, row.thenKeys);
+        EXPECT_EQ(state.ui.display, row.result);
     }
 }
 
 TEST(BackSpace, ThePointCanBeTypedAgainAfterItWasRemoved)
 {
-    CalculatorState state;
-    typeKeys(state, "1.");
-    backSpace(state);
-    typeKeys(state, ".5");
-    EXPECT_EQ(state.ui.display, "1.5");
+    EXPECT_EQ(displayAfter("1. back .5"), "1.5");
 }
 
 }  // namespace

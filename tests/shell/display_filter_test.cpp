@@ -3,10 +3,12 @@
 
 #include "engine/display_filter.h"
 
+#include "engine/command_proc.h"
 #include "engine/window_commands.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,12 @@ std::size_t beepCount(const CalculatorState& state)
     std::size_t count = 0;
     for (const UiEvent& event : state.ui.events) count += event.kind == UiEvent::Kind::Beep ? 1 : 0;
     return count;
+}
+
+// Presses the keypad buttons of `commands` in turn.
+void press(CalculatorState& state, std::initializer_list<CommandId> commands)
+{
+    for (CommandId command : commands) commandProc(state, command);
 }
 
 struct KeyRow {
@@ -96,33 +104,41 @@ TEST(DisplayKeyUp, TypedKeysBuildTheEntryThroughTheDispatcher)
 
 struct CutRow {
     const char* name;
-    PendingOp pending;
+    std::optional<CommandId> waiting;  // the operator pressed after a 1, if any
     bool floatMode;
     std::size_t length;  // characters on the display before the release
     std::size_t kept;    // characters left by the cut
 };
 
+// A calculator with the waiting operation and mode given, and a display into which `text` has been typed:
+// the display field takes a typed character itself, and its key release then sees the longer text.
+CalculatorState withTypedText(std::optional<CommandId> waiting, bool floatMode, const std::string& text)
+{
+    CalculatorState state;
+    if (floatMode) clickFloatBox(state);
+    if (waiting) press(state, {CommandId::Digit1, *waiting});
+    state.ui.display = text;
+    return state;
+}
+
 TEST(DisplayKeyUp, CutsALongEntryWithABeepBeforeTheKeysCommand)
 {
     const CutRow rows[] = {
-        {"multiplication, 16 characters fit", PendingOp::Multiply, false, 16, 16},
-        {"multiplication, 17 characters", PendingOp::Multiply, false, 17, 15},
-        {"multiplication wins over Floating Point", PendingOp::Multiply, true, 25, 15},
-        {"multiplication, display longer than what is read", PendingOp::Multiply, false, 40, 15},
-        {"division, 19 characters fit", PendingOp::Divide, false, 19, 19},
-        {"division, 20 characters", PendingOp::Divide, false, 20, 18},
-        {"Floating Point, 20 characters", PendingOp::None, true, 20, 18},
-        {"addition has no limit here", PendingOp::Add, false, 30, 30},
-        {"nothing pending", PendingOp::None, false, 34, 34},
+        {"multiplication, 16 characters fit", CommandId::Multiply, false, 16, 16},
+        {"multiplication, 17 characters", CommandId::Multiply, false, 17, 15},
+        {"multiplication wins over Floating Point", CommandId::Multiply, true, 25, 15},
+        {"multiplication, display longer than what is read", CommandId::Multiply, false, 40, 15},
+        {"division, 19 characters fit", CommandId::Divide, false, 19, 19},
+        {"division, 20 characters", CommandId::Divide, false, 20, 18},
+        {"Floating Point, 20 characters", std::nullopt, true, 20, 18},
+        {"addition has no limit here", CommandId::Add, false, 30, 30},
+        {"nothing pending", std::nullopt, false, 34, 34},
     };
     for (const CutRow& row : rows) {
         SCOPED_TRACE(row.name);
-        CalculatorState state;
-        state.pendingOp = row.pending;
-        state.floatMode = row.floatMode;
         std::string text;
         for (std::size_t i = 0; i < row.length; ++i) text += static_cast<char>('1' + i % 9);
-        state.ui.display = text;
+        CalculatorState state = withTypedText(row.waiting, row.floatMode, text);
 
         displayKeyUp(state, DisplayKey::Other);
 
@@ -133,9 +149,7 @@ TEST(DisplayKeyUp, CutsALongEntryWithABeepBeforeTheKeysCommand)
 
 TEST(DisplayKeyUp, TheKeysDigitFollowsTheCut)
 {
-    CalculatorState state;
-    state.pendingOp = PendingOp::Multiply;
-    state.ui.display = "12345678901234567";  // 17 characters
+    CalculatorState state = withTypedText(CommandId::Multiply, false, "12345678901234567");
 
     displayKeyUp(state, DisplayKey::Digit9);
 
@@ -144,36 +158,35 @@ TEST(DisplayKeyUp, TheKeysDigitFollowsTheCut)
     EXPECT_EQ(beepCount(state), 1U);
 }
 
+// Over a selection a key (but Ctrl) first clears the calculator as C does: the entry and the waiting
+// addition go, the memory stays. 3 = then shows what is left of the calculation.
 TEST(DisplayKeyDown, AKeyOverASelectionEmptiesTheEntryExceptCtrl)
 {
-    auto stateWithEntry = [] {
-        CalculatorState state;
-        state.ui.display = "42";
-        state.pendingOp = PendingOp::Add;
-        state.memoryInUse = true;
-        state.ui.memoryIndicator = "M";
-        return state;
+    struct Row {
+        const char* name;
+        DisplayKey key;
+        DisplaySelection selection;
+        const char* display;  // after the key goes down
+        const char* result;   // after 3 = then
+    } rows[] = {
+        {"a digit over a selection", DisplayKey::Digit7, DisplaySelection::Present, "", "3"},
+        {"another key over a selection", DisplayKey::Other, DisplaySelection::Present, "", "3"},
+        {"Ctrl over a selection", DisplayKey::Control, DisplaySelection::Present, "42", "425"},
+        {"a digit without a selection", DisplayKey::Digit7, DisplaySelection::Empty, "42", "425"},
     };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalculatorState state;
+        press(state, {CommandId::Digit9, CommandId::MemoryStore});
+        clearButton(state);
+        press(state, {CommandId::Digit2, CommandId::Add, CommandId::Digit4, CommandId::Digit2});
 
-    CalculatorState selected = stateWithEntry();
-    displayKeyDown(selected, DisplayKey::Digit7, DisplaySelection::Present);
-    EXPECT_EQ(selected.ui.display, "");
-    EXPECT_EQ(selected.pendingOp, PendingOp::None);
-    EXPECT_EQ(selected.ui.memoryIndicator, "M");  // clearing the entry keeps the memory
-
-    CalculatorState otherKey = stateWithEntry();
-    displayKeyDown(otherKey, DisplayKey::Other, DisplaySelection::Present);
-    EXPECT_EQ(otherKey.ui.display, "");
-
-    CalculatorState ctrl = stateWithEntry();
-    displayKeyDown(ctrl, DisplayKey::Control, DisplaySelection::Present);
-    EXPECT_EQ(ctrl.ui.display, "42");
-    EXPECT_EQ(ctrl.pendingOp, PendingOp::Add);
-
-    CalculatorState unselected = stateWithEntry();
-    displayKeyDown(unselected, DisplayKey::Digit7, DisplaySelection::Empty);
-    EXPECT_EQ(unselected.ui.display, "42");
-    EXPECT_EQ(unselected.pendingOp, PendingOp::Add);
+        displayKeyDown(state, row.key, row.selection);
+        EXPECT_EQ(state.ui.display, row.display);
+        EXPECT_EQ(state.ui.memoryIndicator, "M");
+        press(state, {CommandId::Digit3, CommandId::Equals});
+        EXPECT_EQ(state.ui.display, row.result);
+    }
 }
 
 }  // namespace
