@@ -56,6 +56,7 @@ void upperCasePaste(std::string& text)
 void typeEntry(CalculatorState& state, CommandId command)
 {
     std::string text(state.ui.display, 0, displayReadLimit);
+    char typed = 0;
     if (command == CommandId::PasteCheck) {
         upperCasePaste(text);
         if (std::optional<std::string> refusal = pasteRefusal(state, text)) {
@@ -64,12 +65,13 @@ void typeEntry(CalculatorState& state, CommandId command)
         }
     } else if (command == CommandId::Point) {
         // A second point is ignored.
-        if (text.find('.') == std::string::npos) text += '.';
+        if (text.find('.') == std::string::npos) typed = '.';
     } else {
-        // A lone zero is replaced by whatever is typed next.
-        if (text == "0") text.clear();
-        text += digitCharacter(commandNumber(command) - commandNumber(CommandId::Digit0));
+        typed = digitCharacter(commandNumber(command) - commandNumber(CommandId::Digit0));
     }
+    // A lone zero is replaced by whatever is typed next, a pasted zero too.
+    if (text == "0") text.clear();
+    if (typed != 0) text += typed;
     if (std::size_t limit = entryLengthLimit(state, text.size()); limit != 0) {
         state.ui.beep();
         text.resize(limit);

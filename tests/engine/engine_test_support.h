@@ -5,6 +5,7 @@
 
 #include "cli/key_script.h"
 #include "engine/calculator_state.h"
+#include "floatfn/float_text.h"
 
 #include <gtest/gtest.h>
 
