@@ -64,8 +64,8 @@ void typeEntry(CalculatorState& state, CommandId command)
             return;
         }
     } else if (command == CommandId::Point) {
-        // A second point is ignored.
-        if (text.find('.') == std::string::npos) typed = '.';
+        // A second point is ignored, even one beyond what the display reads.
+        if (state.ui.display.find('.') == std::string::npos) typed = '.';
     } else {
         typed = digitCharacter(commandNumber(command) - commandNumber(CommandId::Digit0));
     }
