@@ -1,13 +1,12 @@
 // The dispatcher: the one place where every calculator key is carried out.
 //
 // A keystroke flows like this. The keypad button, the typed key, a paste or a velmora-keys token becomes
-// one CommandId and enters commandProc. Its prologue blanks the operator indicator, reads the display
-// (at most 34 characters) into displayText and entryText, and ignores the command while the display shows
-// the error text. An entry key (a digit of the current base, the point, a paste check) appends to the
-// display text, enforces the length limits with a beep, and runs the entry conversion so that the exact
-// and float forms follow the text. Every other key runs exactly one handler (operators, equals and
-// percent, memory, functions), which computes and shows its result. The front end then renders the
-// state's UiPort.
+// one CommandId and enters commandProc. Its prologue blanks the operator indicator and ignores the command
+// while the error text is shown. An entry key (a digit of the current base, the point, a paste check)
+// appends to the display text and enforces the length limits with a beep; nothing else happens until a
+// command reads the number from the text. Every other key runs exactly one handler (operators, equals and
+// percent, memory, functions), which computes and shows its result. The front end then renders the state's
+// UiPort.
 #pragma once
 
 #include "engine/calculator_state.h"
