@@ -3,7 +3,7 @@
 // arithmetic needs (how many digits it has, and a power of the base). It knows nothing of signs or points.
 #pragma once
 
-#include "fixedpoint/fixed_number.h"
+#include "fixedpoint/uint128.h"
 
 namespace velmora {
 

@@ -69,7 +69,6 @@ FixedResult fixedMultiply(const FixedNumber& first, const FixedNumber& second, u
         return FixedResult::failure(FixedStatus::Overflow);
     }
     result.number.negative = first.negative != second.negative;
-    setDigitCounts(result.number, base);
     return result;
 }
 

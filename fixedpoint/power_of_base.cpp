@@ -43,10 +43,7 @@ FixedResult powerOfBase(const FixedNumber& powerBase, const FixedNumber& exponen
     } else {
         result = FixedResult::failure(FixedStatus::Overflow);
     }
-    if (result.ok()) {
-        result.number.negative = negative;
-        setDigitCounts(result.number, numberBase);
-    }
+    if (result.ok()) result.number.negative = negative;
     return result;
 }
 

@@ -41,15 +41,6 @@ std::string displayBreach(std::string_view display, unsigned base)
     return {};
 }
 
-// Two exact numbers have the same value and sign, whatever zeros end their fractions.
-bool sameValue(FixedNumber first, FixedNumber second, unsigned base)
-{
-    dropTrailingZeros(first, base);
-    dropTrailingZeros(second, base);
-    return first.integerPart == second.integerPart && first.fractionPart == second.fractionPart
-           && first.fractionDigits == second.fractionDigits && first.negative == second.negative;
-}
-
 // What a calculator key may not change while the error text is shown.
 struct Observable {
     std::string display;

@@ -22,10 +22,9 @@ CalculatorState afterKeys(const char* keys)
     return state;
 }
 
-FixedNumber fixed(unsigned integer, unsigned fraction, std::uint32_t integerDigits, std::uint32_t fractionDigits,
-                  std::uint32_t leadingZeros = 0)
+FixedNumber fixed(unsigned integer, unsigned fraction, std::uint32_t fractionDigits)
 {
-    return FixedNumber{integer, fraction, integerDigits, fractionDigits, leadingZeros, false};
+    return FixedNumber{integer, fraction, fractionDigits, false};
 }
 
 TEST(EntryConversion, EveryFormFollowsTheTypedText)
@@ -38,12 +37,12 @@ TEST(EntryConversion, EveryFormFollowsTheTypedText)
         const char* fractionText;
         bool pointEntered;
     } rows[] = {
-        {"2.25", fixed(2, 25, 1, 2), floatOf("2.25"), "2", "25", true},
-        {"paste:007", fixed(7, 0, 3, 0), floatOf("7.0"), "7", "", false},  // typed, the lone zeros would give way
-        {".", fixed(0, 0, 0, 0), floatOf("0.0"), "0", "", true},
-        {"1.050", fixed(1, 50, 1, 3, 1), floatOf("1.05"), "1", "050", true},
-        {"hex F.8", fixed(15, 8, 1, 1), floatOf("15.5"), "F", "8", true},
-        {"paste:-12.5", FixedNumber{12, 5, 2, 1, 0, true}, floatOf("-12.5"), "-12", "5", true},
+        {"2.25", fixed(2, 25, 2), floatOf("2.25"), "2", "25", true},
+        {"paste:007", fixed(7, 0, 0), floatOf("7.0"), "7", "", false},  // typed, the lone zeros would give way
+        {".", fixed(0, 0, 0), floatOf("0.0"), "0", "", true},
+        {"1.050", fixed(1, 50, 3), floatOf("1.05"), "1", "050", true},
+        {"hex F.8", fixed(15, 8, 1), floatOf("15.5"), "F", "8", true},
+        {"paste:-12.5", FixedNumber{12, 5, 1, true}, floatOf("-12.5"), "-12", "5", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);
@@ -60,7 +59,7 @@ TEST(EntryConversion, ReadsTheWholeTypedText)
 {
     CalculatorState state = afterKeys("1234567890123456789012345678901234");
     EXPECT_EQ(state.integerText, "1234567890123456789012345678901234");
-    EXPECT_EQ(state.workNumber.integerDigits, 34u);
+    EXPECT_EQ(integerDigitCount(state.workNumber, 10), 34u);
 }
 
 TEST(EntryConversion, BackSpaceKeepsTheFloatOfAnEmptiedEntry)
@@ -160,7 +159,7 @@ TEST(Memory, RecallKeepsTheRunningFloatResultAndStoresBothForms)
     state = afterKeys("1.5 ms");
     EXPECT_TRUE(state.memoryInUse);
     EXPECT_EQ(state.floatMemory, floatOf("1.5"));
-    EXPECT_EQ(state.memoryNumber, fixed(1, 5, 1, 1));
+    EXPECT_EQ(state.memoryNumber, fixed(1, 5, 1));
     EXPECT_EQ(state.ui.memoryIndicator, "M");
 
     state = afterKeys("1.5 ms mc");
@@ -176,7 +175,7 @@ TEST(Memory, AnOverflowingSumIsAnErrorAndLeavesTheMemory)
     CalculatorState state = afterKeys("10 x^n 38 = x 3 = ms m+");
     EXPECT_EQ(state.ui.display, "** The output is out of range **            ");
     EXPECT_EQ(state.memoryNumber, stored.memoryNumber);
-    EXPECT_EQ(state.memoryNumber.integerDigits, 39u);
+    EXPECT_EQ(integerDigitCount(state.memoryNumber, 10), 39u);
     EXPECT_EQ(state.floatMemory, stored.floatMemory);
 }
 
