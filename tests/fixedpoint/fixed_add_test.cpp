@@ -30,7 +30,7 @@ TEST(AlignOperands, AppendsZerosToTheShorterFractionOnly)
 
 TEST(AlignOperands, ScalesNineteenDigitFractionsExactlyInBase16)
 {
-    // 0.8 brought to nineteen hexadecimal digits is 8 * 16^18 = 2^75, past the 64 bits a word multiplier held.
+    // 0.8 brought to nineteen hexadecimal digits is 8 * 16^18 = 2^75, past 64 bits.
     const AlignedOperands aligned = alignOperands(operand("0.8", 16), operand("0.0000000000000000001", 16), 16);
     EXPECT_EQ(aligned.first.fractionPart, Uint128{1} << 75);
     EXPECT_EQ(aligned.first.fractionDigits, 19u);
