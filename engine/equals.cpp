@@ -19,14 +19,6 @@ bool isWhole(const FixedNumber& number)
     return number.fractionPart == 0;
 }
 
-// A whole number as the exact power takes it: without the zeros after a point (2.0 is 2).
-FixedNumber wholePart(FixedNumber number)
-{
-    number.fractionDigits = 0;
-    number.leadingZeros = 0;
-    return number;
-}
-
 bool isWhole(Float80 value)
 {
     return roundToInteger(value, Rounding::ToNearest) == value;
@@ -105,8 +97,7 @@ void finishCalculation(CalculatorState& state)
             return;
         }
         if (state.powerPending && isWhole(state.operandNumber) && isWhole(state.workNumber)) {
-            showExact(state,
-                      powerOfBase(wholePart(state.operandNumber), wholePart(state.workNumber), state.numberBase));
+            showExact(state, powerOfBase(state.operandNumber, state.workNumber, state.numberBase));
             return;
         }
     }

@@ -85,7 +85,7 @@ void reciprocal(CalculatorState& state)
     if (displayIsEmpty(state)) return;
     // 1 / x as the = key computes it, with 1 as the first operand; the last digit of an unfinished float
     // quotient is raised.
-    state.operandNumber = FixedNumber{1, 0, 1, 0, 0, false};
+    state.operandNumber = FixedNumber{.integerPart = 1};
     state.operandIntegerText = "1";
     state.operandFractionText.clear();
     state.floatY = Float80::fromInteger(1);

@@ -1,5 +1,6 @@
 #include "fuzz/engine_invariants.h"
 
+#include "fixedpoint/digits.h"
 #include "fixedpoint/fixed_number.h"
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
@@ -18,15 +19,8 @@ bool showsErrorText(const CalculatorState& state)
     return !state.ui.display.empty() && state.ui.display.front() == '*';
 }
 
-unsigned digitValue(char c)
-{
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A') + 10;
-    return 16;
-}
-
 // The display's text is the out-of-range text, or what Back Space left of it, or a number: at most one
-// leading minus sign, digits, at most one point.
+// leading minus sign, digits of the base as the display writes them (capitals), at most one point.
 std::string displayBreach(std::string_view display, unsigned base)
 {
     if (!display.empty() && display.front() == '*') {
@@ -40,20 +34,11 @@ std::string displayBreach(std::string_view display, unsigned base)
         if (c == '.') {
             if (point) return "the display holds a second point";
             point = true;
-        } else if (digitValue(c) >= base) {
+        } else if (!isDisplayDigit(c) || digitValue(c) >= base) {
             return "the display holds a character that is no digit of base " + std::to_string(base);
         }
     }
     return {};
-}
-
-// Two exact numbers have the same value and sign, whatever zeros end their fractions.
-bool sameValue(FixedNumber first, FixedNumber second, unsigned base)
-{
-    dropTrailingZeros(first, base);
-    dropTrailingZeros(second, base);
-    return first.integerPart == second.integerPart && first.fractionPart == second.fractionPart
-           && first.fractionDigits == second.fractionDigits && first.negative == second.negative;
 }
 
 // What a calculator key may not change while the error text is shown.
