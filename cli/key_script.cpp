@@ -3,6 +3,7 @@
 #include "engine/command_id.h"
 #include "engine/command_proc.h"
 #include "engine/window_commands.h"
+#include "fixedpoint/digits.h"
 
 #include <array>
 #include <cstdio>
@@ -84,19 +85,16 @@ bool isSeparator(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// The value of an entry character (0-9, A-F), 16 for the point, or -1 when the character is neither.
-int entryCharacter(char c)
+// An entry key's character: a digit as the display writes it (0-9, A-F) or the point.
+bool isEntryCharacter(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c == '.') return 16;
-    return -1;
+    return c == '.' || isDisplayDigit(c);
 }
 
 bool isEntryRun(std::string_view token)
 {
     for (char c : token) {
-        if (entryCharacter(c) < 0) return false;
+        if (!isEntryCharacter(c)) return false;
     }
     return true;
 }
@@ -266,8 +264,7 @@ LineResult runLine(CalculatorState& state, std::string_view line)
 
         if (isEntryRun(token)) {
             for (char c : token) {
-                int value = entryCharacter(c);
-                commandProc(state, value == 16 ? CommandId::Point : digitCommand(static_cast<unsigned>(value)));
+                commandProc(state, c == '.' ? CommandId::Point : digitCommand(digitValue(c)));
                 takeEvents(state, result);
             }
             continue;

@@ -34,7 +34,7 @@ bool isPastableNumber(std::string_view text, unsigned base)
     for (char c : text) {
         if (c == '.' && !point) {
             point = true;
-        } else if (isDigitOfBase(digitValue(c), base)) {
+        } else if (isDisplayDigit(c) && isDigitOfBase(digitValue(c), base)) {
             digit = true;
         } else {
             return false;

@@ -19,14 +19,6 @@ bool isWhole(const FixedNumber& number)
     return number.fractionPart == 0;
 }
 
-// A whole number as the exact power takes it: without the zeros after a point (2.0 is 2).
-FixedNumber wholePart(FixedNumber number)
-{
-    number.fractionDigits = 0;
-    number.leadingZeros = 0;
-    return number;
-}
-
 bool isWhole(Float80 value)
 {
     return roundToInteger(value, Rounding::ToNearest) == value;
@@ -101,7 +93,7 @@ void finishCalculation(CalculatorState& state, LastDigit lastDigit)
             return;
         }
         if (calculation.waiting == Waiting::Power && isWhole(y) && isWhole(x)) {
-            showExactResult(state, powerOfBase(wholePart(y), wholePart(x), base));
+            showExactResult(state, powerOfBase(y, x, base));
             return;
         }
     }

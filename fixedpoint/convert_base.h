@@ -12,8 +12,7 @@ namespace velmora {
 // (both bases 2 to 16). The integer part is kept exactly and the sign is kept, a negative zero too. The
 // fraction's value is rounded to nearest on its nineteenth digit in `toBase`, a tie rounding up (away from
 // zero), and a fraction that rounds up to a whole one carries into the integer part (0.FFFFFFFFFFFFFFFFFFF
-// from base 16 is 1 in base 10). Trailing zeros are removed and the digit counts are those of the number's
-// own text in `toBase`, so a typed 0.50 becomes 0.8 in base 16.
+// from base 16 is 1 in base 10). Trailing zeros are removed, so a typed 0.50 becomes 0.8 in base 16.
 //
 // Errors: a carry that takes the integer part past 2^128 - 1 gives Overflow; a number that is not well
 // formed in `fromBase`, or a base outside 2 to 16, gives Malformed. The number is then zero.

@@ -3,7 +3,7 @@
 // arithmetic needs (how many digits it has, and a power of the base). It knows nothing of signs or points.
 #pragma once
 
-#include "fixedpoint/fixed_number.h"
+#include "fixedpoint/uint128.h"
 
 namespace velmora {
 
@@ -11,7 +11,10 @@ namespace velmora {
 inline constexpr unsigned smallestBase = 2;
 inline constexpr unsigned largestBase = 16;
 
-constexpr bool isSupportedBase(unsigned base) { return base >= smallestBase && base <= largestBase; }
+constexpr bool isSupportedBase(unsigned base)
+{
+    return base >= smallestBase && base <= largestBase;
+}
 
 // What digitValue gives for a character that is no digit in any base.
 inline constexpr unsigned notADigit = 255;
@@ -30,6 +33,14 @@ constexpr unsigned digitValue(char character)
 constexpr char digitCharacter(unsigned value)
 {
     return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10));
+}
+
+// True for a digit as the display and the key language write it: '0'-'9' or a capital 'A'-'F'. Lowercase
+// comes only from pasted text, which is upper-cased before it reaches the display.
+constexpr bool isDisplayDigit(char character)
+{
+    const unsigned value = digitValue(character);
+    return value < 16 && digitCharacter(value) == character;
 }
 
 // The number of digits of `value` written in `base`; 0 has none.

@@ -5,12 +5,10 @@
 namespace velmora {
 namespace {
 
-// Appends zeros to the fraction until it counts `digits` digits; the zeros that open it do not change,
-// unless the fraction is all zeros.
+// Appends zeros to the fraction until it counts `digits` digits.
 void scaleFraction(FixedNumber& number, std::uint32_t digits, unsigned base)
 {
     number.fractionPart *= basePower(base, digits - number.fractionDigits);
-    if (number.fractionPart == 0) number.leadingZeros = digits;
     number.fractionDigits = digits;
 }
 
@@ -101,7 +99,7 @@ FixedStatus carryAcrossPoint(FixedNumber& result, PointCarry carry, unsigned bas
             --result.integerPart;
         }
     }
-    setDigitCounts(result, base);
+    dropZeroFraction(result);
     return FixedStatus::Ok;
 }
 

@@ -17,8 +17,8 @@ struct AlignedOperands {
 
 // Brings both fractions to the longer digit count n: the shorter fraction is multiplied by base^(n - its
 // digits), so 0.5 against 0.25 becomes 0.50. The scaled fraction stays below base^19 (2^76 in base 16), so
-// the scaling is exact in every base. Values and signs do not change; fractionDigits becomes n on both and
-// leadingZeros follows. Requires well-formed numbers (isWellFormed).
+// the scaling is exact in every base. Values and signs do not change; fractionDigits becomes n on both.
+// Requires well-formed numbers (isWellFormed).
 AlignedOperands alignOperands(const FixedNumber& first, const FixedNumber& second, unsigned base);
 
 enum class PointCarry : std::uint8_t { AfterAddition, AfterSubtraction };
@@ -28,8 +28,8 @@ enum class PointCarry : std::uint8_t { AfterAddition, AfterSubtraction };
 // half of base^n or more (it stays below 2 * base^n) moves one unit across the point: Overflow when the
 // integer part is already 2^128 - 1. After the smaller magnitude was taken from the larger, a fraction half
 // that wrapped below zero borrows one unit from the integer part, which the larger magnitude guarantees.
-// Finally the result gets its digit counts (setDigitCounts): a sum keeps n fraction digits, zeros that end
-// it included (1.25 + 1.25 is 2.50), and a zero fraction has none (1.5 + 1.5 is 3).
+// Finally a sum keeps n fraction digits, zeros that end it included (1.25 + 1.25 is 2.50), and a zero
+// fraction has none (1.5 + 1.5 is 3; dropZeroFraction).
 FixedStatus carryAcrossPoint(FixedNumber& result, PointCarry carry, unsigned base);
 
 // first + second, exact. With equal signs the magnitudes add and keep the sign; with opposite signs the

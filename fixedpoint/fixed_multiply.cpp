@@ -1,6 +1,6 @@
 #include "fixedpoint/fixed_multiply.h"
 
-#include "fixedpoint/divide_by_word.h"
+#include "fixedpoint/wide_division.h"
 #include "fixedpoint/wide_integer.h"
 
 #include <algorithm>
@@ -51,8 +51,8 @@ FixedResult scaledMultiplyDivide(const FixedNumber& first, const FixedNumber& se
         // Scaling the shorter fraction to the longer makes both digit strings count the same fraction
         // digits, so their quotient is the quotient of the two numbers.
         const std::uint32_t digits = std::max(first.fractionDigits, second.fractionDigits);
-        result = divideByWord(wholeDigits(first, base) * widePower(base, digits - first.fractionDigits),
-                              wholeDigits(second, base) * widePower(base, digits - second.fractionDigits), base);
+        result = divideWide(wholeDigits(first, base) * widePower(base, digits - first.fractionDigits),
+                            wholeDigits(second, base) * widePower(base, digits - second.fractionDigits), base);
     }
     if (result.ok()) result.number.negative = first.negative != second.negative;
     return result;
@@ -69,7 +69,6 @@ FixedResult fixedMultiply(const FixedNumber& first, const FixedNumber& second, u
         return FixedResult::failure(FixedStatus::Overflow);
     }
     result.number.negative = first.negative != second.negative;
-    setDigitCounts(result.number, base);
     return result;
 }
 

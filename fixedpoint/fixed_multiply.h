@@ -16,7 +16,7 @@ enum class ScaledOperation : std::uint8_t { Multiply, Divide };
 // Multiply: the product of the two digit strings is exact; its fraction has as many digits as both factors
 // together and is rounded to 19, half-up on the twentieth digit (a digit of at least half the base raises the
 // nineteenth, carrying into the integer part), then loses the zeros that end it (2.000 x 1.5 is 3).
-// Divide: both digit strings are first brought to the same count of fraction digits, then divideByWord's
+// Divide: both digit strings are first brought to the same count of fraction digits, then divideWide's
 // rule gives the quotient (19 digits, the nineteenth raised when more follow, closing zeros removed).
 // The result is negative when exactly one operand is, a zero result included (-5 x 0 is -0).
 // Overflow when the integer part does not fit 128 bits; DivisionByZero for a divisor whose whole value is

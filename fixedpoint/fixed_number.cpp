@@ -26,16 +26,34 @@ bool isWellFormed(const FixedNumber& number, unsigned base)
            number.fractionPart < basePower(base, number.fractionDigits);
 }
 
-void setDigitCounts(FixedNumber& number, unsigned base)
+bool sameValue(const FixedNumber& first, const FixedNumber& second, unsigned base)
 {
-    const unsigned integerDigits = digitCount(number.integerPart, base);
-    number.integerDigits = integerDigits == 0 ? 1 : integerDigits;
-    if (number.fractionPart == 0) {
-        number.fractionDigits = 0;
-        number.leadingZeros = 0;
-    } else {
-        number.leadingZeros = number.fractionDigits - digitCount(number.fractionPart, base);
+    if (!isWellFormed(first, base) || !isWellFormed(second, base)) return false;
+    if (first.negative != second.negative || first.integerPart != second.integerPart) return false;
+    // The shorter fraction, given the longer one's digits, stays below base^19 (2^76 in base 16) and the
+    // scaling is exact.
+    if (first.fractionDigits < second.fractionDigits) {
+        return first.fractionPart * basePower(base, second.fractionDigits - first.fractionDigits)
+               == second.fractionPart;
     }
+    return first.fractionPart == second.fractionPart * basePower(base, first.fractionDigits - second.fractionDigits);
+}
+
+std::uint32_t integerDigitCount(const FixedNumber& number, unsigned base)
+{
+    const unsigned digits = digitCount(number.integerPart, base);
+    return digits == 0 ? 1 : digits;
+}
+
+std::uint32_t leadingZeroCount(const FixedNumber& number, unsigned base)
+{
+    const unsigned digits = digitCount(number.fractionPart, base);
+    return digits < number.fractionDigits ? number.fractionDigits - digits : 0;
+}
+
+void dropZeroFraction(FixedNumber& number)
+{
+    if (number.fractionPart == 0) number.fractionDigits = 0;
 }
 
 bool raiseLastFractionDigit(FixedNumber& number, unsigned base)
@@ -56,14 +74,13 @@ void dropTrailingZeros(FixedNumber& number, unsigned base)
         number.fractionPart /= base;
         --number.fractionDigits;
     }
-    setDigitCounts(number, base);
+    dropZeroFraction(number);
 }
 
 void PrintTo(const FixedNumber& number, std::ostream* out)
 {
     *out << "{integer " << decimal(number.integerPart) << ", fraction " << decimal(number.fractionPart)
-         << ", integerDigits " << number.integerDigits << ", fractionDigits " << number.fractionDigits
-         << ", leadingZeros " << number.leadingZeros << (number.negative ? ", negative}" : "}");
+         << ", fractionDigits " << number.fractionDigits << (number.negative ? ", negative}" : "}");
 }
 
 }  // namespace velmora

@@ -43,7 +43,7 @@ FixedText formatFixed(const FixedNumber& number, unsigned base)
     if (number.fractionPart != 0) {
         result.pointPosition = text.size();
         text.push_back('.');
-        text.append(number.leadingZeros, '0');
+        text.append(leadingZeroCount(number, base), '0');
         appendDigits(text, number.fractionPart, base);
     }
     return result;

@@ -25,7 +25,6 @@ ParseResult parseFixed(std::string_view text, unsigned base)
         text.remove_prefix(1);
     }
 
-    bool inLeadingZeros = true;
     std::uint32_t fractionCharacters = 0;
     bool roundUp = false;
     for (const char character : text) {
@@ -40,24 +39,18 @@ ParseResult parseFixed(std::string_view text, unsigned base)
         if (!result.pointEntered) {
             if (number.integerPart > (largestInteger - value) / base) return failure(FixedStatus::Overflow);
             number.integerPart = number.integerPart * base + value;
-            ++number.integerDigits;
             continue;
         }
         ++fractionCharacters;
         if (fractionCharacters <= maxFractionDigits) {
             number.fractionPart = number.fractionPart * base + value;
-            inLeadingZeros = inLeadingZeros && value == 0;
-            if (inLeadingZeros) ++number.leadingZeros;
         } else if (fractionCharacters == maxFractionDigits + 1) {
             roundUp = 2 * value >= base;
         }
     }
     number.fractionDigits = fractionCharacters < maxFractionDigits ? fractionCharacters : maxFractionDigits;
 
-    if (roundUp) {
-        if (!raiseLastFractionDigit(number, base)) return failure(FixedStatus::Overflow);
-        if (number.fractionPart != 0) number.leadingZeros = maxFractionDigits - digitCount(number.fractionPart, base);
-    }
+    if (roundUp && !raiseLastFractionDigit(number, base)) return failure(FixedStatus::Overflow);
     return result;
 }
 

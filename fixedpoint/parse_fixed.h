@@ -18,9 +18,9 @@ struct ParseResult {
 
 // Reads `text`, whole, in `base` (2 to 16): an optional "-" as the first character, digits '0'-'9' and
 // 'A'-'F' or 'a'-'f' below the base, and at most one ".". An empty text reads as zero, "-" as a negative zero,
-// "." as zero with pointEntered set; "1." is 1 without fraction digits. integerDigits counts the characters
-// before the point (leading zeros too, the sign not), fractionDigits those after it, leadingZeros the zeros
-// that open the fraction (1.000 has fraction 0 with three digits, all leading zeros).
+// "." as zero with pointEntered set; "1." is 1 without fraction digits. fractionDigits counts the digits
+// after the point, the zeros that end them too (1.000 has fraction 0 with three digits); zeros before the
+// integer digits are read and forgotten ("007" is 7).
 //
 // Rounding: a fraction longer than 19 digits keeps 19, and a twentieth digit of at least half the base
 // (5 in base 10, 8 in 16, 4 in 8, 1 in 2) raises the nineteenth, carrying into the integer part when all

@@ -1,6 +1,6 @@
 #include "fixedpoint/power_of_base.h"
 
-#include "fixedpoint/divide_by_word.h"
+#include "fixedpoint/wide_division.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +34,7 @@ FixedResult powerOfBase(const FixedNumber& powerBase, const FixedNumber& exponen
     FixedResult result;
     Uint128 power = 0;
     if (wholePower(powerBase.integerPart, n, power)) {
-        result = reciprocal ? divideByWord(1, toWide(power), numberBase)
+        result = reciprocal ? divideWide(1, toWide(power), numberBase)
                             : FixedResult{FixedNumber{.integerPart = power}, FixedStatus::Ok};
     } else if (reciprocal) {
         // 1 / x^n with x^n at least 2^128, beyond every base^19: the first nineteen digits are zeros and
@@ -43,10 +43,7 @@ FixedResult powerOfBase(const FixedNumber& powerBase, const FixedNumber& exponen
     } else {
         result = FixedResult::failure(FixedStatus::Overflow);
     }
-    if (result.ok()) {
-        result.number.negative = negative;
-        setDigitCounts(result.number, numberBase);
-    }
+    if (result.ok()) result.number.negative = negative;
     return result;
 }
 

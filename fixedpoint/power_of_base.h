@@ -7,9 +7,10 @@
 
 namespace velmora {
 
-// powerBase^exponent for two whole numbers (fraction zero) read in `numberBase`, exponent up to 2^128 - 1.
+// powerBase^exponent for two whole numbers (fraction zero; zeros after a point, as in 2.0, are allowed)
+// read in `numberBase`, exponent up to 2^128 - 1.
 // A negative base gives a negative result exactly when the exponent is odd. A negative exponent gives the
-// exact quotient 1 / powerBase^|exponent| by divideByWord's rule (2^-3 is 0.125; a power beyond 128 bits
+// exact quotient 1 / powerBase^|exponent| by divideWide's rule (2^-3 is 0.125; a power beyond 128 bits
 // leaves only a raised nineteenth digit, 0.0000000000000000001). 0^0 is 1.
 // Errors: Overflow when a power with a positive exponent does not fit 128 bits (10^39 and beyond);
 // DivisionByZero for zero raised to a negative power; Malformed when either number has a fraction or is

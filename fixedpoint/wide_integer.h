@@ -1,7 +1,7 @@
 // Fixed-width integers wider than 128 bits for the intermediates of exact products and quotients: a number's
 // digits read as one whole number reach 2^204 (a 128-bit integer part and nineteen base-16 fraction digits),
 // a product of two of them 2^408. Boost.Multiprecision's 512-bit unsigned integer holds all of them without
-// allocating. Nothing here is seen outside the exact engine's multiply and divide.
+// allocating. Only the exact engine's products, quotients, powers and base conversion use them.
 #pragma once
 
 #include "fixedpoint/fixed_number.h"

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "fixedpoint/digits.h"
 #include "fixedpoint/tidy_fraction.h"
 #include "floatfn/mpfr_bridge.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view digitCharacters = "0123456789ABCDEF";
 
 // How many fraction digits are developed before tidying.
 constexpr std::size_t floatFractionDigits = 19;
@@ -23,21 +22,9 @@ constexpr std::size_t maxIntegerCharactersWithFraction = 18;
 // the fraction survives a store to single precision, cut toward zero.
 constexpr Float80 smallestFraction = Float80::fromBits(Float80::exponentBias - 149, Float80::integerBit);
 
-// The value of one character of an entry. Digits and letters of either case give their digit values; the
-// point and the minus sign give their own codes, and any other character its code less that of '0', in
-// eight bits. Only digits of the base reach this in practice; the rest need only be harmless.
-unsigned digitValue(char character)
-{
-    const auto code = static_cast<unsigned char>(character);
-    if (code > 0x60) return code - 0x57u;
-    if (code > 0x40) return code - 0x37u;
-    if (code == '.' || code == '-') return code;
-    return static_cast<unsigned char>(code - 0x30u);
-}
-
 char topDigit(unsigned base)
 {
-    return digitCharacters[base - 1];
+    return digitCharacter(base - 1);
 }
 
 // Writes the digits of `value` in `base` so that they end just before `end`; returns where they begin.
@@ -45,7 +32,7 @@ char* formatWhole(std::uint64_t value, unsigned base, char* end)
 {
     char* begin = end;
     do {
-        *--begin = digitCharacters[value % base];
+        *--begin = digitCharacter(static_cast<unsigned>(value % base));
         value /= base;
     } while (value != 0);
     return begin;
@@ -66,7 +53,7 @@ void raiseLastDigit(std::string& text, unsigned base)
 {
     char& last = text.back();
     if (last == topDigit(base)) return;
-    last = digitCharacters[digitCharacters.find(last) + 1];
+    last = digitCharacter(digitValue(last) + 1);
 }
 
 }  // namespace
@@ -147,8 +134,8 @@ FloatText floatToRawText(Float80 value, unsigned base)
         mpfr_mul_ui(remaining, remaining, base, MPFR_RNDZ);
         const unsigned digit = remaining.smallWholePart();
         mpfr_sub_ui(remaining, remaining, digit, MPFR_RNDZ);
-        // 0 <= fraction < 1 holds here, so the digit is below the base; the test only guards the table.
-        *end++ = digit < base ? digitCharacters[digit] : '0';
+        // 0 <= fraction < 1 holds here, so the digit is below the base; the test only keeps a wrong digit a digit.
+        *end++ = digit < base ? digitCharacter(digit) : '0';
     }
     FloatText text;
     text.displayText.assign(begin, end);

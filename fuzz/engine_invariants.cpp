@@ -22,7 +22,7 @@ bool showsErrorText(const CalculatorState& state)
 }
 
 // The display's text is the out-of-range text, or what Back Space left of it, or a number: at most one
-// leading minus sign, digits, at most one point.
+// leading minus sign, digits of the base as the display writes them (capitals), at most one point.
 std::string displayBreach(std::string_view display, unsigned base)
 {
     if (!display.empty() && display.front() == '*') {
@@ -36,20 +36,11 @@ std::string displayBreach(std::string_view display, unsigned base)
         if (c == '.') {
             if (point) return "the display holds a second point";
             point = true;
-        } else if (digitValue(c) >= base) {
+        } else if (!isDisplayDigit(c) || digitValue(c) >= base) {
             return "the display holds a character that is no digit of base " + std::to_string(base);
         }
     }
     return {};
-}
-
-// Two exact numbers have the same value and sign, whatever zeros end their fractions.
-bool sameValue(FixedNumber first, FixedNumber second, unsigned base)
-{
-    dropTrailingZeros(first, base);
-    dropTrailingZeros(second, base);
-    return first.integerPart == second.integerPart && first.fractionPart == second.fractionPart
-           && first.fractionDigits == second.fractionDigits && first.negative == second.negative;
 }
 
 // A float bit for bit: a NaN or the sign of a zero must repeat too.

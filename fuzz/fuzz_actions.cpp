@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_actions.h"
 
+#include "fixedpoint/digits.h"
+
 #include <array>
 #include <cstdio>
 
@@ -100,8 +102,7 @@ Action controlAction(const Control& control)
 Action actionOfByte(char c)
 {
     if (c == '.') return commandAction(CommandId::Point);
-    if (c >= '0' && c <= '9') return commandAction(digitCommand(static_cast<unsigned>(c - '0')));
-    if (c >= 'A' && c <= 'F') return commandAction(digitCommand(static_cast<unsigned>(c - 'A') + 10));
+    if (isDisplayDigit(c)) return commandAction(digitCommand(digitValue(c)));
     for (const Mnemonic& mnemonic : commandMnemonics) {
         if (mnemonic.byte == c) return commandAction(mnemonic.command);
     }

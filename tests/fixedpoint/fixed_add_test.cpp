@@ -19,18 +19,18 @@ constexpr std::string_view largest = "340282366920938463463374607431768211455";
 TEST(AlignOperands, AppendsZerosToTheShorterFractionOnly)
 {
     const AlignedOperands aligned = alignOperands(operand("0.5"), operand("-0.025"), 10);
-    EXPECT_EQ(aligned.first, (FixedNumber{.fractionPart = 500, .integerDigits = 1, .fractionDigits = 3}));
+    EXPECT_EQ(aligned.first, (FixedNumber{.fractionPart = 500, .fractionDigits = 3}));
     EXPECT_EQ(aligned.second, operand("-0.025"));
 
     const AlignedOperands zeros = alignOperands(operand("7.05"), operand("3.1234"), 10);
     EXPECT_EQ(zeros.first.fractionPart, Uint128{500});
     EXPECT_EQ(zeros.first.fractionDigits, 4u);
-    EXPECT_EQ(zeros.first.leadingZeros, 1u);
+    EXPECT_EQ(leadingZeroCount(zeros.first, 10), 1u);
 }
 
 TEST(AlignOperands, ScalesNineteenDigitFractionsExactlyInBase16)
 {
-    // 0.8 brought to nineteen hexadecimal digits is 8 * 16^18 = 2^75, past the 64 bits a word multiplier held.
+    // 0.8 brought to nineteen hexadecimal digits is 8 * 16^18 = 2^75, past 64 bits.
     const AlignedOperands aligned = alignOperands(operand("0.8", 16), operand("0.0000000000000000001", 16), 16);
     EXPECT_EQ(aligned.first.fractionPart, Uint128{1} << 75);
     EXPECT_EQ(aligned.first.fractionDigits, 19u);
@@ -117,12 +117,12 @@ TEST(CarryAcrossPoint, MovesAFullFractionUnitEitherWay)
     // 0.7 + 0.6 as plain halves: fraction 13 of one digit carries into the integer part.
     FixedNumber sum{.integerPart = 1, .fractionPart = 13, .fractionDigits = 1};
     EXPECT_EQ(carryAcrossPoint(sum, PointCarry::AfterAddition, 10), FixedStatus::Ok);
-    EXPECT_EQ(sum, (FixedNumber{.integerPart = 2, .fractionPart = 3, .integerDigits = 1, .fractionDigits = 1}));
+    EXPECT_EQ(sum, (FixedNumber{.integerPart = 2, .fractionPart = 3, .fractionDigits = 1}));
 
     // 3.2 - 1.7 as plain halves: the fraction half wrapped below zero and borrows a unit.
     FixedNumber difference{.integerPart = 2, .fractionPart = Uint128{2} - Uint128{7}, .fractionDigits = 1};
     EXPECT_EQ(carryAcrossPoint(difference, PointCarry::AfterSubtraction, 10), FixedStatus::Ok);
-    EXPECT_EQ(difference, (FixedNumber{.integerPart = 1, .fractionPart = 5, .integerDigits = 1, .fractionDigits = 1}));
+    EXPECT_EQ(difference, (FixedNumber{.integerPart = 1, .fractionPart = 5, .fractionDigits = 1}));
 
     FixedNumber full{.integerPart = ~Uint128{0}, .fractionPart = 10, .fractionDigits = 1};
     EXPECT_EQ(carryAcrossPoint(full, PointCarry::AfterAddition, 10), FixedStatus::Overflow);

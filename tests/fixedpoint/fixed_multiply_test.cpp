@@ -1,6 +1,6 @@
 #include "fixedpoint/fixed_multiply.h"
 
-#include "fixedpoint/divide_by_word.h"
+#include "fixedpoint/wide_division.h"
 #include "exact_text.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ TEST(FixedDivide, ShowsNineteenDigitsAndRaisesTheLastWhenMoreFollow)
         {"1", "30", "0.0333333333333333334"},
         {"1", "10000000000", "0.0000000001"},
         {"7", "4294967295", "0.000000001629814506"},
-        {"10", "4294967295.5", "0.0000000023283064369"},  // a divisor beyond one word stays exact
+        {"10", "4294967295.5", "0.0000000023283064369"},          // a divisor beyond 32 bits stays exact
         {"100000000000000000000", "100000000000000000001", "1"},  // the raise carries into the integer part
         {"7.5", "2.5", "3"},
         {"1", "0.5", "2"},
@@ -124,13 +124,13 @@ TEST(FixedDivide, ReportsAZeroDivisorAndAnOversizedQuotient)
     testing::expectRows(rows, fixedDivide, "/");
 }
 
-TEST(DivideByWord, OverflowsWhenTheRaiseCarriesPastTheLargestInteger)
+TEST(DivideWide, OverflowsWhenTheRaiseCarriesPastTheLargestInteger)
 {
     // (2^128 * 10^20 - 1) / 10^20: integer part 2^128 - 1, fraction twenty nines, so the raise reaches 2^128.
     const WideInteger divisor = widePower(10, 20);
     const WideInteger dividend = (WideInteger(1) << 128) * divisor - 1;
-    EXPECT_EQ(divideByWord(dividend, divisor, 10).status, FixedStatus::Overflow);
-    EXPECT_EQ(shown(divideByWord(dividend - divisor, divisor, 10)), "340282366920938463463374607431768211455");
+    EXPECT_EQ(divideWide(dividend, divisor, 10).status, FixedStatus::Overflow);
+    EXPECT_EQ(shown(divideWide(dividend - divisor, divisor, 10)), "340282366920938463463374607431768211455");
 }
 
 }  // namespace

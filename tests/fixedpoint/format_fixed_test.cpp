@@ -21,9 +21,9 @@ TEST(FormatFixed, WritesSignIntegerAndFractionDigits)
     const FormatCase cases[] = {
         {{}, 10, "0"},
         {{.negative = true}, 10, "-0"},
-        {{.fractionPart = 5, .fractionDigits = 2, .leadingZeros = 1}, 10, "0.05"},
-        {{.fractionPart = 50, .fractionDigits = 3, .leadingZeros = 1}, 10, "0.050"},
-        {{.integerPart = 1, .fractionDigits = 3, .leadingZeros = 3}, 10, "1"},  // a zero fraction is not shown
+        {{.fractionPart = 5, .fractionDigits = 2}, 10, "0.05"},
+        {{.fractionPart = 50, .fractionDigits = 3}, 10, "0.050"},
+        {{.integerPart = 1, .fractionDigits = 3}, 10, "1"},  // a zero fraction is not shown
         {{.fractionPart = 4294967296, .fractionDigits = 10}, 10, "0.4294967296"},
         {{.integerPart = 5}, 2, "101"},
         {{.integerPart = 171}, 16, "AB"},

@@ -23,17 +23,16 @@ TEST(ParseFixed, ReadsIntegerFractionAndTheirCounts)
         {"", 10, {}, false},
         {"-", 10, {.negative = true}, false},
         {".", 10, {}, true},
-        {"1.", 10, {.integerPart = 1, .integerDigits = 1}, true},
-        {"007", 10, {.integerPart = 7, .integerDigits = 3}, false},
-        {"-12.5", 10, {.integerPart = 12, .fractionPart = 5, .integerDigits = 2, .fractionDigits = 1, .negative = true}, true},
-        {"0.050", 10, {.fractionPart = 50, .integerDigits = 1, .fractionDigits = 3, .leadingZeros = 1}, true},
-        {"1.000", 10, {.integerPart = 1, .integerDigits = 1, .fractionDigits = 3, .leadingZeros = 3}, true},
-        {"ff.8", 16, {.integerPart = 255, .fractionPart = 8, .integerDigits = 2, .fractionDigits = 1}, true},
-        {"FF.8", 16, {.integerPart = 255, .fractionPart = 8, .integerDigits = 2, .fractionDigits = 1}, true},
-        {"101.01", 2, {.integerPart = 5, .fractionPart = 1, .integerDigits = 3, .fractionDigits = 2, .leadingZeros = 1}, true},
+        {"1.", 10, {.integerPart = 1}, true},
+        {"007", 10, {.integerPart = 7}, false},
+        {"-12.5", 10, {.integerPart = 12, .fractionPart = 5, .fractionDigits = 1, .negative = true}, true},
+        {"0.050", 10, {.fractionPart = 50, .fractionDigits = 3}, true},
+        {"1.000", 10, {.integerPart = 1, .fractionDigits = 3}, true},
+        {"ff.8", 16, {.integerPart = 255, .fractionPart = 8, .fractionDigits = 1}, true},
+        {"FF.8", 16, {.integerPart = 255, .fractionPart = 8, .fractionDigits = 1}, true},
+        {"101.01", 2, {.integerPart = 5, .fractionPart = 1, .fractionDigits = 2}, true},
         // A fraction of exactly nineteen digits is kept as it is.
-        {"0.1234567890123456789", 10,
-         {.fractionPart = 1234567890123456789, .integerDigits = 1, .fractionDigits = 19}, true},
+        {"0.1234567890123456789", 10, {.fractionPart = 1234567890123456789, .fractionDigits = 19}, true},
     };
     for (const ParseCase& row : cases) {
         SCOPED_TRACE(row.text);
@@ -51,7 +50,7 @@ TEST(ParseFixed, ReadsTheWholeTextWithoutACharacterLimit)
     ASSERT_EQ(result.status, FixedStatus::Ok);
     const Uint128 expected = Uint128{12345678901234567} * Uint128{100000000000000000} + Uint128{89012345678901234};
     EXPECT_EQ(result.number.integerPart, expected);
-    EXPECT_EQ(result.number.integerDigits, 34u);
+    EXPECT_EQ(integerDigitCount(result.number, 10), 34u);
 }
 
 TEST(ParseFixed, ReportsAnIntegerPartBeyond128BitsAsOverflow)
@@ -91,7 +90,7 @@ TEST(ParseFixed, RoundsATwentiethFractionDigitHalfUpByItsValueInEveryBase)
         {"0.12345678901234567895", 10, 0, 1234567890123456790, 0},
         {"0.12345678901234567894", 10, 0, 1234567890123456789, 0},
         {"0.00000000000000000005", 10, 0, 1, 18},
-        {"0.99999999999999999999", 10, 1, 0, 0},  // twenty nines make a whole unit
+        {"0.99999999999999999999", 10, 1, 0, 19},  // twenty nines make a whole unit; the nineteen digits stay
         {"0.99999999999999999994", 10, 0, 9999999999999999999u, 0},
         {"0.12345678901234567891234", 10, 0, 1234567890123456789, 0},  // only the twentieth digit counts
         // Half the base is the threshold, not the character '5'.
@@ -101,7 +100,7 @@ TEST(ParseFixed, RoundsATwentiethFractionDigitHalfUpByItsValueInEveryBase)
         {"0.00000000000000000003", 8, 0, 0, 19},
         {"0.00000000000000000001", 2, 0, 1, 18},
         {"0.00000000000000000000", 2, 0, 0, 19},
-        {"7.FFFFFFFFFFFFFFFFFFF8", 16, 8, 0, 0},
+        {"7.FFFFFFFFFFFFFFFFFFF8", 16, 8, 0, 19},
     };
     for (const RoundingCase& row : cases) {
         SCOPED_TRACE(row.text);
@@ -110,7 +109,7 @@ TEST(ParseFixed, RoundsATwentiethFractionDigitHalfUpByItsValueInEveryBase)
         EXPECT_EQ(result.number.integerPart, row.integerPart);
         EXPECT_EQ(result.number.fractionPart, row.fractionPart);
         EXPECT_EQ(result.number.fractionDigits, 19u);
-        EXPECT_EQ(result.number.leadingZeros, row.leadingZeros);
+        EXPECT_EQ(leadingZeroCount(result.number, row.base), row.leadingZeros);
     }
 }
 

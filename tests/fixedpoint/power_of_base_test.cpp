@@ -36,6 +36,9 @@ TEST(PowerOfBase, RaisesWholeNumbersWithSignsAndNegativeExponents)
         {"-2", "-201", "-0.0000000000000000001"},
         {"10", "1F", sixteenTo31, 16},
         {"10", "-1", "0.1", 2},
+        // Zeros after a point leave a whole number whole.
+        {"2.0", "3.00", "8"},
+        {"2.0", "-1.0", "0.5"},
     };
     testing::expectRows(rows, powerOfBase, "^");
 }

@@ -1,8 +1,8 @@
-#include "fixedpoint/divide_by_word.h"
+#include "fixedpoint/wide_division.h"
 
 namespace velmora {
 
-FixedResult divideByWord(const WideInteger& dividend, const WideInteger& divisor, unsigned base)
+FixedResult divideWide(const WideInteger& dividend, const WideInteger& divisor, unsigned base)
 {
     if (divisor == 0) return FixedResult::failure(FixedStatus::DivisionByZero);
     const WideInteger integerQuotient = dividend / divisor;

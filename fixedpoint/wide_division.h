@@ -1,5 +1,5 @@
-// The exact engine's long division: the integer quotient of two whole numbers and its first nineteen
-// fraction digits in the calculator's base. Every fixed-point quotient comes from here, whatever the size
+// The exact engine's long division: the integer quotient of two wide (512-bit) whole numbers and its first
+// nineteen fraction digits in the calculator's base. Every fixed-point quotient comes from here, whatever the size
 // of its divisor, so one rounding rule holds for all of them. Signs and points are the callers' business.
 #pragma once
 
@@ -15,6 +15,6 @@ namespace velmora {
 // fraction go (10 / 4 is 2.5). DivisionByZero for a zero divisor; Overflow when the integer quotient, raise
 // included, does not fit 128 bits. The divisor must be below 2^400 so that a remainder times base^19 fits
 // the wide integer; the engine's divisors stay below 2^204.
-FixedResult divideByWord(const WideInteger& dividend, const WideInteger& divisor, unsigned base);
+FixedResult divideWide(const WideInteger& dividend, const WideInteger& divisor, unsigned base);
 
 }  // namespace velmora
