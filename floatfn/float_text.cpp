@@ -118,7 +118,6 @@ FloatText floatToRawText(Float80 value, unsigned base)
     if (!(fraction >= smallestFraction)) {
         FloatText text;
         text.displayText.assign(begin, integerCharacters);
-        text.floatIntegerText = text.displayText;
         return text;
     }
     if (integerCharacters > maxIntegerCharactersWithFraction) return outOfRangeResult();
@@ -139,28 +138,17 @@ FloatText floatToRawText(Float80 value, unsigned base)
     }
     FloatText text;
     text.displayText.assign(begin, end);
-    text.floatIntegerText.assign(begin, point);
-    text.floatFractionText.assign(point, end);
     return text;
 }
 
 FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending)
 {
     FloatText text = floatToRawText(value, base);
-    if (text.outOfRange || text.floatFractionText.empty()) return text;
+    const std::size_t point = text.displayText.find('.');
+    if (text.outOfRange || point == std::string::npos) return text;
 
     if (reciprocalPending) raiseLastDigit(text.displayText, base);
-    const std::size_t point = text.floatIntegerText.size();
     tidyFraction(text.displayText, point, base, TidyRules::Float, reciprocalPending);
-
-    // Tidying may carry into the integer part (0.9999999999999999999 becomes 1) or remove the sign of a
-    // zero, so both parts are taken anew from the tidied text.
-    const std::size_t tidiedPoint = text.displayText.find('.');
-    text.floatIntegerText.assign(text.displayText, 0, tidiedPoint);
-    if (tidiedPoint == std::string::npos)
-        text.floatFractionText.clear();
-    else
-        text.floatFractionText.assign(text.displayText, tidiedPoint);
     return text;
 }
 

@@ -1,8 +1,7 @@
 // Conversions between the display's text and the 80-bit float form of a number, in base 2, 8, 10 or 16.
 // textToFloat reads a typed or shown number; floatToText writes a float as the display shows it: the whole
 // integer part and at most 19 fraction digits cut toward zero, then tidied. Both are pure functions of
-// their arguments; storing the results into the calculator's registers (floatX, displayText and the float
-// texts) is the caller's business.
+// their arguments; the engine decides what the results become.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +27,8 @@ std::optional<Float80> textToFloat(std::string_view text, unsigned base);
 
 // A float written out for the display.
 struct FloatText {
-    std::string displayText;        // the whole text, or outOfRangeText
-    std::string floatIntegerText;   // the part before the point, sign included; empty when out of range
-    std::string floatFractionText;  // the point and the digits after it; empty when there are none
-    bool outOfRange = false;        // the value cannot be shown: the caller sets floatX to +0
+    std::string displayText;  // the whole text, or outOfRangeText
+    bool outOfRange = false;  // the value cannot be shown
 };
 
 // The display text of a float in `base`: the integer part (with '-' when the sign bit is set, -0 and a

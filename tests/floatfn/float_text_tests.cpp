@@ -28,13 +28,10 @@ std::string rawText(Float80 value, unsigned base)
 
 constexpr unsigned everyBase[] = {2, 8, 10, 16};
 
-// A float text must be `shown`, split at its point into the integer text and the fraction text.
 void expectText(const FloatText& text, std::string_view shown)
 {
     EXPECT_EQ(text.displayText, shown);
-    const std::size_t point = shown.find('.');
-    EXPECT_EQ(text.floatIntegerText, shown.substr(0, point));
-    EXPECT_EQ(text.floatFractionText, point == shown.npos ? "" : shown.substr(point));
+    EXPECT_FALSE(text.outOfRange);
 }
 
 // ----- textToFloat -------------------------------------------------------------------------------------
@@ -177,8 +174,6 @@ TEST(FloatToText, IntegralValuesInEveryBase)
             SCOPED_TRACE(testing::Message() << row.texts[2] << " in base " << everyBase[index]);
             const FloatText text = floatToText(row.value, everyBase[index], true);
             EXPECT_EQ(text.displayText, row.texts[index]);
-            EXPECT_EQ(text.floatIntegerText, row.texts[index]);
-            EXPECT_EQ(text.floatFractionText, "");
             EXPECT_FALSE(text.outOfRange);
         }
     }
@@ -216,8 +211,6 @@ TEST(FloatToText, ValuesThatCannotBeShown)
                              << row.name << " in base " << base << (reciprocalPending ? " with a reciprocal" : ""));
                 const FloatText text = floatToText(row.value, base, reciprocalPending);
                 EXPECT_EQ(text.displayText, outOfRangeText);
-                EXPECT_EQ(text.floatIntegerText, "");
-                EXPECT_EQ(text.floatFractionText, "");
                 EXPECT_TRUE(text.outOfRange);
             }
         }
