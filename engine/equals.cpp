@@ -60,8 +60,8 @@ void evaluateFloatEquals(CalculatorState& state, LastDigit lastDigit)
     } else if (calculation.waiting == Waiting::Power) {
         result = floatPower(y, x);
     } else if (calculation.waiting == Waiting::Hypotenuse) {
-        const Float80 sum = add(multiply(x, x, Rounding::ToNearest), multiply(y, y, Rounding::ToNearest),
-                                Rounding::ToNearest);
+        const Float80 sum =
+            add(multiply(x, x, Rounding::ToNearest), multiply(y, y, Rounding::ToNearest), Rounding::ToNearest);
         result = squareRoot(sum, Rounding::ToNearest);
     }
     if (!result) {

@@ -25,8 +25,8 @@ void changeMemory(CalculatorState& state, Operation operation)
         showError(state);
         return;
     }
-    state.memory = HeldNumber{sum.number,
-                              floatOperation(operation, state.memory->floating, x.floating).value_or(Float80{})};
+    state.memory =
+        HeldNumber{sum.number, floatOperation(operation, state.memory->floating, x.floating).value_or(Float80{})};
     state.ui.memoryIndicator = "M";
     static_cast<void>(evaluatePending(state));
 }

@@ -49,8 +49,8 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
     // A division by an empty entry waits for its divisor; the held operand stays.
     if (operation == Operation::Divide && !numberShown) return Evaluation::Done;
 
-    FixedResult result = fixedOperation(*operation, calculation.firstOperand.exact,
-                                        currentNumber(state).exact, state.modes.base);
+    FixedResult result =
+        fixedOperation(*operation, calculation.firstOperand.exact, currentNumber(state).exact, state.modes.base);
     if (!result.ok()) {
         showError(state);
         return Evaluation::Failed;

@@ -22,8 +22,8 @@ std::string decimal(Uint128 value)
 
 bool isWellFormed(const FixedNumber& number, unsigned base)
 {
-    return isSupportedBase(base) && number.fractionDigits <= maxFractionDigits &&
-           number.fractionPart < basePower(base, number.fractionDigits);
+    return isSupportedBase(base) && number.fractionDigits <= maxFractionDigits
+           && number.fractionPart < basePower(base, number.fractionDigits);
 }
 
 bool sameValue(const FixedNumber& first, const FixedNumber& second, unsigned base)

@@ -40,7 +40,10 @@ struct FixedNumber {
 };
 
 // True when the value is zero, whatever the sign.
-constexpr bool isZero(const FixedNumber& number) { return number.integerPart == 0 && number.fractionPart == 0; }
+constexpr bool isZero(const FixedNumber& number)
+{
+    return number.integerPart == 0 && number.fractionPart == 0;
+}
 
 // True when `base` is 2 to 16, the fraction has at most 19 digits and fits them. The operations refuse
 // anything else as malformed, because a fraction of the wrong size would silently shift the point.

@@ -11,8 +11,8 @@
 namespace velmora {
 
 struct ParseResult {
-    FixedNumber number;          // zero unless status is Ok
-    bool pointEntered = false;   // the text holds a point, even one without digits after it
+    FixedNumber number;         // zero unless status is Ok
+    bool pointEntered = false;  // the text holds a point, even one without digits after it
     FixedStatus status = FixedStatus::Ok;
 };
 

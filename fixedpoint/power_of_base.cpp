@@ -23,8 +23,8 @@ bool wholePower(Uint128 x, Uint128 n, Uint128& power)
 
 FixedResult powerOfBase(const FixedNumber& powerBase, const FixedNumber& exponent, unsigned numberBase)
 {
-    if (!isWellFormed(powerBase, numberBase) || !isWellFormed(exponent, numberBase) || powerBase.fractionPart != 0 ||
-        exponent.fractionPart != 0) {
+    if (!isWellFormed(powerBase, numberBase) || !isWellFormed(exponent, numberBase) || powerBase.fractionPart != 0
+        || exponent.fractionPart != 0) {
         return FixedResult::failure(FixedStatus::Malformed);
     }
     const Uint128 n = exponent.integerPart;

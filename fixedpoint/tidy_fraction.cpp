@@ -19,7 +19,10 @@ bool runStartsAt(std::string_view text, std::size_t position, char digit)
     return std::all_of(run.begin(), run.end(), [digit](char character) { return character == digit; });
 }
 
-std::size_t integerStart(std::string_view text) { return !text.empty() && text.front() == '-' ? 1 : 0; }
+std::size_t integerStart(std::string_view text)
+{
+    return !text.empty() && text.front() == '-' ? 1 : 0;
+}
 
 // Adds one unit in the last place of `text` (which now ends just before a removed run of top digits). The
 // point is stepped over, so a carry out of the fraction reaches the integer digits, and a carry out of

@@ -17,7 +17,10 @@ WideInteger toWide(Uint128 value)
     return wide;
 }
 
-bool fitsUint128(const WideInteger& value) { return (value >> (2 * halfBits)) == 0; }
+bool fitsUint128(const WideInteger& value)
+{
+    return (value >> (2 * halfBits)) == 0;
+}
 
 Uint128 lowUint128(const WideInteger& value)
 {

@@ -27,8 +27,8 @@ std::string shown(const FixedResult& result, unsigned base)
 void expectRows(std::span<const OperationCase> rows, ExactOperation operation, std::string_view symbol)
 {
     for (const OperationCase& row : rows) {
-        SCOPED_TRACE(std::string(row.first) + " " + std::string(symbol) + " " + std::string(row.second) +
-                     " in base " + std::to_string(row.base));
+        SCOPED_TRACE(std::string(row.first) + " " + std::string(symbol) + " " + std::string(row.second) + " in base "
+                     + std::to_string(row.base));
         EXPECT_EQ(shown(operation(operand(row.first, row.base), operand(row.second, row.base), row.base), row.base),
                   row.expected);
     }

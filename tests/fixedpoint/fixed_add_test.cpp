@@ -53,7 +53,7 @@ TEST(FixedAdd, AddsAndSubtractsExactlyWithSignsAndCarries)
         {"-5", "5", "-0"},  // equal magnitudes: the first operand's sign
         {"5", "-5", "0"},
         {"-0", "-0", "-0"},
-        {"0.8", "0.8", "1", 16},  // the carry is at 16^n
+        {"0.8", "0.8", "1", 16},                                  // the carry is at 16^n
         {"0.FFFFFFFFFFFFFFFFF", "0.00000000000000001", "1", 16},  // seventeen hexadecimal digits align exactly
         {"0.8", "0.0000000000000000001", "0.8000000000000000001", 16},
         {"0.1", "0.1", "1", 2},

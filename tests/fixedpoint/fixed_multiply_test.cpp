@@ -16,20 +16,17 @@ using testing::shown;
 TEST(FixedMultiply, MultipliesWholeNumbersAndFractionsExactly)
 {
     // Exact decimal products, by hand.
-    const OperationCase rows[] = {
-        {"12", "34", "408"},
-        {"-3", "4", "-12"},
-        {"-5", "0", "-0"},  // the sign follows the operands, also for zero
-        {"0.5", "0.5", "0.25"},
-        {"1.25", "1.25", "1.5625"},
-        {"1.5", "2.25", "3.375"},
-        {"0.05", "0.5", "0.025"},
-        {"-0.05", "0.5", "-0.025"},
-        {"-0.05", "-0.5", "0.025"},
-        {"2.000", "1.5", "3"},  // the zeros that end the product go
-        {"0.5", "0", "0"},
-        {"1.5", "FF", "14E.B", 16},  // 1.3125 x 255 = 334.6875
-    };
+    const OperationCase
+        rows[] =
+            {
+                {"12", "34", "408"},        {"-3", "4", "-12"},
+                {"-5", "0", "-0"},  // the sign follows the operands, also for zero
+                {"0.5", "0.5", "0.25"},     {"1.25", "1.25", "1.5625"},
+                {"1.5", "2.25", "3.375"},   {"0.05", "0.5", "0.025"},
+                {"-0.05", "0.5", "-0.025"}, {"-0.05", "-0.5", "0.025"},
+                {"2.000", "1.5", "3"},                                   // the zeros that end the product go
+                {"0.5", "0", "0"},          {"1.5", "FF", "14E.B", 16},  // 1.3125 x 255 = 334.6875
+            };
     testing::expectRows(rows, fixedMultiply, "x");
 }
 
@@ -53,8 +50,8 @@ TEST(FixedMultiply, KeepsEveryDigitOfLongFactors)
 TEST(FixedMultiply, RoundsTheProductFractionHalfUpOnItsTwentiethDigit)
 {
     const OperationCase rows[] = {
-        {"0.000000001", "0.00000000005", "0.0000000000000000001"},   // 5e-20: twentieth digit 5 rounds up
-        {"0.000000001", "0.00000000004", "0"},                       // 4e-20 rounds down to zero
+        {"0.000000001", "0.00000000005", "0.0000000000000000001"},  // 5e-20: twentieth digit 5 rounds up
+        {"0.000000001", "0.00000000004", "0"},                      // 4e-20 rounds down to zero
         {"0.0000000001", "0.0000000000055", "0"},  // 5.5e-22: only the twentieth digit counts, and it is 0
         {"-0.000000001", "0.00000000004", "-0"},
         {"0.9999999999999999999", "0.9999999999999999999", "0.9999999999999999998"},

@@ -67,8 +67,8 @@ TEST(ParseFixed, ReportsAnIntegerPartBeyond128BitsAsOverflow)
 TEST(ParseFixed, RejectsCharactersOutsideTheBaseAndASecondPoint)
 {
     const std::pair<std::string_view, unsigned> cases[] = {
-        {"1.2.3", 10}, {"1-2", 10}, {"--1", 10}, {"12G", 16}, {"19", 8}, {"2", 2}, {"1A", 10},
-        {"1 2", 10},   {"1e5", 10}, {"5", 1},    {"5", 17},
+        {"1.2.3", 10}, {"1-2", 10}, {"--1", 10}, {"12G", 16}, {"19", 8}, {"2", 2},
+        {"1A", 10},    {"1 2", 10}, {"1e5", 10}, {"5", 1},    {"5", 17},
     };
     for (const auto& [text, base] : cases) {
         SCOPED_TRACE(text);

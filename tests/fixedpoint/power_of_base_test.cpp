@@ -46,15 +46,10 @@ TEST(PowerOfBase, RaisesWholeNumbersWithSignsAndNegativeExponents)
 TEST(PowerOfBase, ReportsOverflowDivisionByZeroAndFractions)
 {
     const OperationCase rows[] = {
-        {"10", "40", "Overflow"},
-        {"10", "39", "Overflow"},
-        {"2", "128", "Overflow"},
-        {"-2", "128", "Overflow"},
-        {"2", "4294967296", "Overflow"},  // stops at once instead of looping
-        {"10", "20", "Overflow", 16},     // 16^32 is 2^128
-        {"0", "-1", "DivisionByZero"},
-        {"-0", "-3", "DivisionByZero"},
-        {"2.5", "2", "Malformed"},
+        {"10", "40", "Overflow"},      {"10", "39", "Overflow"},        {"2", "128", "Overflow"},
+        {"-2", "128", "Overflow"},     {"2", "4294967296", "Overflow"},  // stops at once instead of looping
+        {"10", "20", "Overflow", 16},                                    // 16^32 is 2^128
+        {"0", "-1", "DivisionByZero"}, {"-0", "-3", "DivisionByZero"},  {"2.5", "2", "Malformed"},
         {"2", "0.5", "Malformed"},
     };
     testing::expectRows(rows, powerOfBase, "^");

@@ -38,9 +38,9 @@ TEST(TidyFractionExact, RemovesOnlyTheZerosThatEndTheFraction)
         {"0.010", 10, "0.01"},
         {"2.50", 10, "2.5"},
         {".25", 10, ".25"},
-        {"5.0", 10, "5"},      // no bare point is left
+        {"5.0", 10, "5"},  // no bare point is left
         {"0.000", 10, "0"},
-        {"-0.0", 10, "-0"},    // an exact negative zero keeps its sign
+        {"-0.0", 10, "-0"},                    // an exact negative zero keeps its sign
         {"0.0000000001", 10, "0.0000000001"},  // the nine-leading-zeros cut is for float results only
         {"10.0000000001", 10, "10.0000000001"},
         {"0.2999999999999999999", 10, "0.2999999999999999999"},  // no rounding of nines either
@@ -55,8 +55,8 @@ TEST(TidyFractionFloat, CutsAtNineLeadingZerosUnlessAReciprocalIsUnderWay)
 {
     EXPECT_EQ(tidied("0.0000000001", 10, TidyRules::Float), "0");
     EXPECT_EQ(tidied("5.000000000123", 10, TidyRules::Float), "5");
-    EXPECT_EQ(tidied("-0.0000000001", 10, TidyRules::Float), "0");  // and the zero loses its sign
-    EXPECT_EQ(tidied(".0000000001", 10, TidyRules::Float), "0");     // never an empty display
+    EXPECT_EQ(tidied("-0.0000000001", 10, TidyRules::Float), "0");        // and the zero loses its sign
+    EXPECT_EQ(tidied(".0000000001", 10, TidyRules::Float), "0");          // never an empty display
     EXPECT_EQ(tidied("0.00000001", 10, TidyRules::Float), "0.00000001");  // eight zeros are not enough
 
     EXPECT_EQ(tidied("0.0000000001", 10, TidyRules::Float, true), "0.0000000001");
@@ -67,9 +67,9 @@ TEST(TidyFractionFloat, EndsTheFractionAtNineZerosFromTheFourthDigitOn)
 {
     const TidyCase cases[] = {
         {".2500000000000000000", 10, ".25"},
-        {"2.5000000000000000001", 10, "2.5"},      // the run is found at digit 4 but begins at digit 2
-        {"1.23400000000045", 10, "1.234"},         // nine zeros from digit 4
-        {"1.2300000000045", 10, "1.2300000000045"},  // nine zeros from digit 3, and none from digit 4 on
+        {"2.5000000000000000001", 10, "2.5"},          // the run is found at digit 4 but begins at digit 2
+        {"1.23400000000045", 10, "1.234"},             // nine zeros from digit 4
+        {"1.2300000000045", 10, "1.2300000000045"},    // nine zeros from digit 3, and none from digit 4 on
         {".5000000000100000000", 10, ".50000000001"},  // no later run of nine; the closing zeros still go
         {"3.14159000000000", 10, "3.14159"},
     };
