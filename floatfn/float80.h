@@ -110,7 +110,9 @@ std::ostream& operator<<(std::ostream& out, Float80 value);
 
 // a + b, a - b, a × b, a / b, each the exact result rounded once. x / 0 is an infinity of the sign of x
 // (a NaN for 0 / 0), ∞ - ∞ and 0 × ∞ are invalid. An exact zero sum is +0, or -0 when both terms are -0
-// or when rounding toward minus infinity (never used here).
+// or when rounding toward minus infinity (never used here). The common case, normal operands with a normal
+// result (and a sum with a zero), is computed in 128-bit integers; subnormals, infinities, NaNs, zero
+// divisors, overflow and underflow go to MPFR. Both give the same bits, and neither reads or leaves any state.
 Float80 add(Float80 a, Float80 b, Rounding rounding);
 Float80 subtract(Float80 a, Float80 b, Rounding rounding);
 Float80 multiply(Float80 a, Float80 b, Rounding rounding);
