@@ -2,7 +2,6 @@
 
 #include "fixedpoint/fixed_add.h"
 #include "fixedpoint/fixed_multiply.h"
-#include "floatfn/float_text.h"
 
 namespace velmora {
 
@@ -43,11 +42,6 @@ std::optional<Float80> floatOperation(Operation op, Float80 first, Float80 secon
         return divide(first, second, nearest);
     }
     return std::nullopt;
-}
-
-bool cannotShow(Float80 value, unsigned base)
-{
-    return floatToRawText(value, base).outOfRange;
 }
 
 }  // namespace velmora

@@ -26,8 +26,4 @@ FixedResult fixedOperation(Operation op, const FixedNumber& first, const FixedNu
 // first op second on 80-bit floats, rounded to nearest. Returns nothing for a division by zero.
 std::optional<Float80> floatOperation(Operation op, Float80 first, Float80 second);
 
-// True when the display cannot show `value` (an infinity, a NaN, a magnitude of 2^63 or more, or too long
-// an integer part with a fraction): such an intermediate is an error at once.
-bool cannotShow(Float80 value, unsigned base);
-
 }  // namespace velmora

@@ -117,7 +117,7 @@ void pressPercent(CalculatorState& state)
         const Float80 product =
             ofNothing ? Float80{} : multiply(calculation.firstOperand.floating, x.floating, Rounding::ToNearest);
         const Float80 percentage = divide(product, scale, Rounding::ToNearest);
-        if (cannotShow(product, base)) {
+        if (!canShowFloat(product, base)) {
             showError(state);
             return;
         }

@@ -30,7 +30,7 @@ Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool 
     }
     std::optional<Float80> result =
         floatOperation(*operation, calculation.firstOperand.floating, currentNumber(state).floating);
-    if (!result || cannotShow(*result, state.modes.base)) {
+    if (!result || !canShowFloat(*result, state.modes.base)) {
         showError(state);
         return Evaluation::Failed;
     }

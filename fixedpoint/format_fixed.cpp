@@ -1,5 +1,8 @@
 #include "fixedpoint/format_fixed.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include "fixedpoint/digits.h"
 
 namespace velmora {
@@ -10,8 +13,12 @@ void appendDigits(std::string& text, Uint128 value, unsigned base)
 {
     char reversed[128];  // 2^128 - 1 has 128 binary digits, the most of any base
     std::size_t count = 0;
-    for (; value != 0; value /= base) reversed[count++] = digitCharacter(static_cast<unsigned>(value % base));
-    while (count != 0) text.push_back(reversed[--count]);
+    for (; value > UINT64_MAX; value /= base) reversed[count++] = digitCharacter(static_cast<unsigned>(value % base));
+    // The digits below 2^64 come from 64-bit divisions, several times cheaper than 128-bit ones.
+    for (auto small = static_cast<std::uint64_t>(value); small != 0; small /= base) {
+        reversed[count++] = digitCharacter(static_cast<unsigned>(small % base));
+    }
+    text.append(std::make_reverse_iterator(reversed + count), std::make_reverse_iterator(reversed));
 }
 
 }  // namespace

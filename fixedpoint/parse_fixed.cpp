@@ -37,7 +37,12 @@ ParseResult parseFixed(std::string_view text, unsigned base)
         if (value >= base) return failure(FixedStatus::Malformed);
 
         if (!result.pointEntered) {
-            if (number.integerPart > (largestInteger - value) / base) return failure(FixedStatus::Overflow);
+            // Below 2^123 one more digit of base 16 or less cannot pass 2^128 - 1, so the costly 128-bit
+            // division is only made for the longest numbers.
+            const bool mayOverflow = (number.integerPart >> 123) != 0;
+            if (mayOverflow && number.integerPart > (largestInteger - value) / base) {
+                return failure(FixedStatus::Overflow);
+            }
             number.integerPart = number.integerPart * base + value;
             continue;
         }

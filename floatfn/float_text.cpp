@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "fixedpoint/digits.h"
 #include "fixedpoint/tidy_fraction.h"
@@ -100,27 +101,59 @@ unsigned nextFractionDigit(Float80 scaled)
     return mpfr::Value(scaled).smallWholePart();
 }
 
-FloatText floatToRawText(Float80 value, unsigned base)
+namespace {
+
+// A float split as the display writes it: the sign, the whole part cut toward zero, the count of characters
+// before the point, and the fraction that remains (which counts as none below the smallest single-precision
+// value). Nothing when it cannot be shown.
+struct DisplayParts {
+    bool negative = false;
+    std::uint64_t whole = 0;
+    std::size_t integerCharacters = 0;
+    Float80 fraction;
+    bool hasFraction = false;
+};
+
+std::optional<DisplayParts> displayParts(Float80 value, unsigned base)
 {
-    const bool negative = value.signBitSet();
+    DisplayParts parts;
+    parts.negative = value.signBitSet();
     const Float80 magnitude = value.magnitude();
     // "Integer indefinite" answers a NaN, an infinity and every magnitude of 2^63 or more.
     const std::int64_t whole = toInt64(magnitude, Rounding::TowardZero);
-    if (whole == std::numeric_limits<std::int64_t>::min()) return outOfRangeResult();
+    if (whole == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+    parts.whole = static_cast<std::uint64_t>(whole);
+    std::size_t digits = 1;
+    for (std::uint64_t rest = parts.whole / base; rest != 0; rest /= base) ++digits;
+    parts.integerCharacters = digits + (parts.negative ? 1 : 0);
+    parts.fraction = subtract(magnitude, Float80::fromInteger(whole), Rounding::TowardZero);
+    parts.hasFraction = parts.fraction >= smallestFraction;
+    if (parts.hasFraction && parts.integerCharacters > maxIntegerCharactersWithFraction) return std::nullopt;
+    return parts;
+}
+
+}  // namespace
+
+bool canShowFloat(Float80 value, unsigned base)
+{
+    return displayParts(value, base).has_value();
+}
+
+FloatText floatToRawText(Float80 value, unsigned base)
+{
+    const std::optional<DisplayParts> parts = displayParts(value, base);
+    if (!parts) return outOfRangeResult();
 
     std::array<char, maxIntegerCharacters + 1 + floatFractionDigits> buffer;
     char* const point = buffer.data() + maxIntegerCharacters;
-    char* begin = formatWhole(static_cast<std::uint64_t>(whole), base, point);
-    if (negative) *--begin = '-';
-    const auto integerCharacters = static_cast<std::size_t>(point - begin);
-
-    Float80 fraction = subtract(magnitude, Float80::fromInteger(whole), Rounding::TowardZero);
-    if (!(fraction >= smallestFraction)) {
+    char* begin = formatWhole(parts->whole, base, point);
+    if (parts->negative) *--begin = '-';
+    if (!parts->hasFraction) {
         FloatText text;
-        text.displayText.assign(begin, integerCharacters);
+        text.displayText.assign(begin, point);
         return text;
     }
-    if (integerCharacters > maxIntegerCharactersWithFraction) return outOfRangeResult();
+    const Float80 fraction = parts->fraction;
 
     char* end = point;
     *end++ = '.';

@@ -40,6 +40,9 @@ struct FloatText {
 // shown whatever its length. Every step rounds toward zero.
 FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending);
 
+// False when floatToText would give the out-of-range text; cheaper than writing the digits.
+bool canShowFloat(Float80 value, unsigned base);
+
 // floatToText before the reciprocal's raise and tidying: a fraction always has its 19 digits as cut.
 // Same out-of-range rules.
 FloatText floatToRawText(Float80 value, unsigned base);

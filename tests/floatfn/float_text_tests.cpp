@@ -147,6 +147,7 @@ TEST(FloatToText, TidiesTheCutDigits)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.shown << " in base " << row.base);
         expectText(floatToText(row.value, row.base, false), row.shown);
+        EXPECT_TRUE(canShowFloat(row.value, row.base));
     }
 }
 
@@ -174,6 +175,7 @@ TEST(FloatToText, IntegralValuesInEveryBase)
             SCOPED_TRACE(testing::Message() << row.texts[2] << " in base " << everyBase[index]);
             const FloatText text = floatToText(row.value, everyBase[index], true);
             EXPECT_EQ(text.displayText, row.texts[index]);
+            EXPECT_TRUE(canShowFloat(row.value, everyBase[index]));
             EXPECT_FALSE(text.outOfRange);
         }
     }
@@ -211,6 +213,7 @@ TEST(FloatToText, ValuesThatCannotBeShown)
                              << row.name << " in base " << base << (reciprocalPending ? " with a reciprocal" : ""));
                 const FloatText text = floatToText(row.value, base, reciprocalPending);
                 EXPECT_EQ(text.displayText, outOfRangeText);
+                EXPECT_FALSE(canShowFloat(row.value, base));
                 EXPECT_TRUE(text.outOfRange);
             }
         }
