@@ -14,11 +14,6 @@ constexpr unsigned keyNumber(DisplayKey key)
     return static_cast<unsigned>(key);
 }
 
-bool isInRange(DisplayKey key, DisplayKey first, DisplayKey last)
-{
-    return keyNumber(key) >= keyNumber(first) && keyNumber(key) <= keyNumber(last);
-}
-
 // The display's text is cut one character below the dispatcher's own limits, so that the key's command
 // that follows still has room for its digit.
 void cutLongEntry(CalculatorState& state)
@@ -41,16 +36,33 @@ void cutLongEntry(CalculatorState& state)
 
 std::optional<CommandId> commandForKey(DisplayKey key)
 {
-    if (isInRange(key, DisplayKey::Digit0, DisplayKey::Digit9)) {
-        return digitCommand(keyNumber(key) - keyNumber(DisplayKey::Digit0));
-    }
-    if (isInRange(key, DisplayKey::Numpad0, DisplayKey::Numpad9)) {
-        return digitCommand(keyNumber(key) - keyNumber(DisplayKey::Numpad0));
-    }
-    if (isInRange(key, DisplayKey::LetterA, DisplayKey::LetterF)) {
-        return digitCommand(keyNumber(key) - keyNumber(DisplayKey::LetterA) + 10);
-    }
     switch (key) {
+    case DisplayKey::Digit0:
+    case DisplayKey::Digit1:
+    case DisplayKey::Digit2:
+    case DisplayKey::Digit3:
+    case DisplayKey::Digit4:
+    case DisplayKey::Digit5:
+    case DisplayKey::Digit6:
+    case DisplayKey::Digit7:
+    case DisplayKey::Digit8:
+    case DisplayKey::Digit9: return digitCommand(keyNumber(key) - keyNumber(DisplayKey::Digit0));
+    case DisplayKey::Numpad0:
+    case DisplayKey::Numpad1:
+    case DisplayKey::Numpad2:
+    case DisplayKey::Numpad3:
+    case DisplayKey::Numpad4:
+    case DisplayKey::Numpad5:
+    case DisplayKey::Numpad6:
+    case DisplayKey::Numpad7:
+    case DisplayKey::Numpad8:
+    case DisplayKey::Numpad9: return digitCommand(keyNumber(key) - keyNumber(DisplayKey::Numpad0));
+    case DisplayKey::LetterA:
+    case DisplayKey::LetterB:
+    case DisplayKey::LetterC:
+    case DisplayKey::LetterD:
+    case DisplayKey::LetterE:
+    case DisplayKey::LetterF: return digitCommand(keyNumber(key) - keyNumber(DisplayKey::LetterA) + 10);
     case DisplayKey::NumpadDecimal:
     case DisplayKey::Period: return CommandId::Point;
     case DisplayKey::NumpadAdd: return CommandId::Add;
@@ -63,8 +75,11 @@ std::optional<CommandId> commandForKey(DisplayKey key)
     case DisplayKey::Return:
     case DisplayKey::EqualsKey: return CommandId::Equals;
     case DisplayKey::PercentSign: return CommandId::Percent;
-    default: return std::nullopt;
+    // Ctrl and the keys outside the table give no command.
+    case DisplayKey::Control:
+    case DisplayKey::Other: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::optional<DisplayKey> keyForCharacter(char32_t character)
