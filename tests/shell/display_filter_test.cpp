@@ -158,6 +158,23 @@ TEST(DisplayKeyUp, TheKeysDigitFollowsTheCut)
     EXPECT_EQ(beepCount(state), 1U);
 }
 
+// A recalled number longer than a factor may be is cut on the next key release; when the cut takes its point
+// away, the point key types a point again, since the point goes by what the display shows.
+TEST(DisplayKeyUp, APointCutAwayCanBeTypedAgain)
+{
+    CalculatorState state;
+    for (char c : std::string("123456789012345.6789")) {
+        commandProc(state, c == '.' ? CommandId::Point : digitCommand(static_cast<unsigned>(c - '0')));
+    }
+    press(state, {CommandId::MemoryStore, CommandId::Digit2, CommandId::Multiply, CommandId::MemoryRecall});
+    ASSERT_EQ(state.ui.display, "123456789012345.6789");
+
+    displayKeyUp(state, DisplayKey::Period);
+
+    EXPECT_EQ(state.ui.display, "123456789012345.");
+    EXPECT_EQ(beepCount(state), 1U);
+}
+
 // Over a selection a key (but Ctrl) first clears the calculator as C does: the entry and the waiting
 // addition go, the memory stays. 3 = then shows what is left of the calculation.
 TEST(DisplayKeyDown, AKeyOverASelectionEmptiesTheEntryExceptCtrl)
