@@ -29,14 +29,14 @@ struct HeldNumber {
     Float80 floating;
 };
 
-// The number the next command works on. Typing only changes the display text: the number is then read from
-// the text by the first command that needs it (currentNumber() in engine/current_number.h), so `typed` says
-// that `value` is not read yet. Otherwise the number is kept in `value` apart from the display: an operator
-// key empties the display but keeps the number, π keeps its full float behind the 18 decimals shown, MR
+// The number the next command works on. Typing and a shown result only change the display text: the number
+// is then read from the text by the first command that needs it (currentNumber() in engine/current_number.h),
+// and `unread` says that `value` does not hold it yet. Otherwise the number is kept in `value` apart from the display:
+// an operator key empties the display but keeps the number, π keeps its full float behind the 18 decimals shown, MR
 // brings the memory's float, and a base switch keeps the float as it was.
 struct CurrentNumber {
     HeldNumber value;
-    bool typed = false;  // while set, `value.floating` is only what an empty text keeps
+    bool unread = false;  // while set, `value.floating` is only what an empty text keeps
 };
 
 // What = completes. The basic operations come first: HYP or x^N pressed while a division still waits for

@@ -20,16 +20,16 @@ HeldNumber readDisplay(const CalculatorState& state)
 
 const HeldNumber& currentNumber(CalculatorState& state)
 {
-    if (state.current.typed) {
+    if (state.current.unread) {
         state.current.value = readDisplay(state);
-        state.current.typed = false;
+        state.current.unread = false;
     }
     return state.current.value;
 }
 
 HeldNumber peekCurrentNumber(const CalculatorState& state)
 {
-    return state.current.typed ? readDisplay(state) : state.current.value;
+    return state.current.unread ? readDisplay(state) : state.current.value;
 }
 
 void showTypedNumber(CalculatorState& state, std::string_view text)
@@ -37,7 +37,7 @@ void showTypedNumber(CalculatorState& state, std::string_view text)
     // An empty text keeps the float of the text before it, so that text is read first.
     if (text.empty()) currentNumber(state);
     state.ui.show(text);
-    state.current.typed = true;
+    state.current.unread = true;
 }
 
 void showKeepingNumber(CalculatorState& state, std::string_view text)

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// The current number, read from the display text when it was typed since the last read: exactly, and as
+// The current number, read from the display text when it has not been read since it was shown: exactly, and as
 // textToFloat reads it. An empty text reads as an exact zero and keeps the float the calculator had, so Back
 // Space down to nothing leaves the float of the last digit.
 const HeldNumber& currentNumber(CalculatorState& state);

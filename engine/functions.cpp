@@ -23,7 +23,7 @@ bool displayIsEmpty(const CalculatorState& state)
 // float. A number kept apart from its text (MR, π, a base switch) is read again here.
 Float80 displayedFloat(CalculatorState& state)
 {
-    if (state.current.typed || displayIsEmpty(state)) return currentNumber(state).floating;
+    if (state.current.unread || displayIsEmpty(state)) return currentNumber(state).floating;
     return textToFloat(state.ui.display, state.modes.base).value_or(Float80{});
 }
 

@@ -14,10 +14,11 @@ namespace {
 // With the Floating Point box on, the current number is taken whole.
 HeldNumber displayedOperand(CalculatorState& state)
 {
-    const bool typed = state.current.typed;
+    const bool readFromDisplay = state.current.unread;
     HeldNumber operand = currentNumber(state);
-    // A typed number was just read from the display; a kept one may differ from the text (MR shown cut).
-    if (!typed && !state.modes.floatingPoint) operand.exact = parseFixed(state.ui.display, state.modes.base).number;
+    // A number just read from the display is its text's; a kept one may differ from the text (MR shown cut).
+    if (!readFromDisplay && !state.modes.floatingPoint)
+        operand.exact = parseFixed(state.ui.display, state.modes.base).number;
     return operand;
 }
 
