@@ -8,7 +8,6 @@
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace velmora {
@@ -66,10 +65,8 @@ void convertDisplayBase(CalculatorState& state, unsigned toBase)
         keepCurrentNumber(state, {value.number, current.floating});
     } else if (std::optional<std::string> text = convertedDisplay(state, value, current.floating, toBase);
                text && kept) {
-        state.ui.show(*text);
-        state.ui.caret = std::min(resultCaret, state.ui.display.size());
         state.errorShown = false;
-        keepCurrentNumber(state, {parseFixed(*text, toBase).number, current.floating});
+        showKeptNumber(state, *text, {parseFixed(*text, toBase).number, current.floating});
     } else {
         kept = false;
     }

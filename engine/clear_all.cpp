@@ -7,11 +7,16 @@ namespace velmora {
 void clearAll(CalculatorState& state)
 {
     state.calculation.reset();
+    state.ui.operatorIndicator = blankText;
+    clearEntryOnly(state);
+}
+
+void clearEntryOnly(CalculatorState& state)
+{
     state.errorShown = false;
     state.ui.show("");
     keepCurrentNumber(state, HeldNumber{});
     state.ui.focusRequested = true;
-    state.ui.operatorIndicator = blankText;
 }
 
 }  // namespace velmora

@@ -11,4 +11,8 @@ namespace velmora {
 // drops the held operand and whatever waits, and asks for the focus.
 void clearAll(CalculatorState& state);
 
+// CE's part of that: empties the display (the error text too), makes the current number zero and asks for
+// the focus; the calculation under way and the memory stay.
+void clearEntryOnly(CalculatorState& state);
+
 }  // namespace velmora

@@ -29,6 +29,9 @@ void commandProc(CalculatorState& state, CommandId command, CommandSource source
 // the keys for which it is false, and typed they only beep.
 bool isKeyOfCurrentBase(const CalculatorState& state, CommandId command);
 
+// What waits for =, or Waiting::Nothing when no calculation is under way.
+Waiting waitingOperation(const CalculatorState& state);
+
 // How many characters an entry may hold: the display's own limit, shorter in base 16, and the shorter limits
 // of a number that a division (or the Floating Point mode) or a multiplication waits for.
 inline constexpr std::size_t displayEntryLimit = 34;

@@ -19,7 +19,7 @@ constexpr unsigned keyNumber(DisplayKey key)
 void cutLongEntry(CalculatorState& state)
 {
     const std::size_t length = std::min(state.ui.display.size(), displayReadLimit);
-    const Waiting waiting = state.calculation ? state.calculation->waiting : Waiting::Nothing;
+    const Waiting waiting = waitingOperation(state);
     std::size_t keep = 0;
     if (length > factorEntryLimit && waiting == Waiting::Multiply) {
         keep = factorEntryLimit - 1;

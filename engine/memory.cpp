@@ -6,8 +6,6 @@
 #include "engine/show_result.h"
 #include "fixedpoint/format_fixed.h"
 
-#include <algorithm>
-
 namespace velmora {
 namespace {
 
@@ -44,9 +42,7 @@ void memoryRecall(CalculatorState& state)
     // The memory becomes the current number; a waiting operation and the held operand stay, so the recalled
     // number can be the second operand. The display shows the exact form of the memory.
     const HeldNumber recalled = state.memory.value_or(HeldNumber{});
-    state.ui.show(formatFixed(recalled.exact, state.modes.base).text);
-    state.ui.caret = std::min(resultCaret, state.ui.display.size());
-    keepCurrentNumber(state, recalled);
+    showKeptNumber(state, formatFixed(recalled.exact, state.modes.base).text, recalled);
 }
 
 void memoryStore(CalculatorState& state)

@@ -9,19 +9,29 @@
 namespace velmora {
 namespace {
 
+// Where the caret stands after a result, MR or a base switch: the 33rd character, or the end of a shorter
+// text.
+constexpr std::size_t resultCaret = 33;
+
 void placeResultCaret(CalculatorState& state)
 {
     state.ui.caret = std::min(resultCaret, state.ui.display.size());
+}
+
+// A result or an error ends the calculation under way; the current number is zero until the shown text
+// says otherwise.
+void endCalculation(CalculatorState& state)
+{
+    state.calculation.reset();
+    keepCurrentNumber(state, HeldNumber{});
 }
 
 }  // namespace
 
 void showResult(CalculatorState& state, std::string_view text)
 {
-    state.calculation.reset();
-    keepCurrentNumber(state, HeldNumber{});
-    showTypedNumber(state, text);
-    placeResultCaret(state);
+    endCalculation(state);
+    showEntry(state, text);
 }
 
 void showExactResult(CalculatorState& state, const FixedResult& result)
@@ -49,10 +59,16 @@ void showEntry(CalculatorState& state, std::string_view text)
     placeResultCaret(state);
 }
 
+void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
+{
+    state.ui.show(text);
+    placeResultCaret(state);
+    keepCurrentNumber(state, number);
+}
+
 void showError(CalculatorState& state)
 {
-    state.calculation.reset();
-    keepCurrentNumber(state, HeldNumber{});
+    endCalculation(state);
     state.ui.show(outOfRangeText);
     placeResultCaret(state);
     state.errorShown = true;

@@ -10,9 +10,6 @@
 
 namespace velmora {
 
-// Where the caret stands after a result or a base switch: the 33rd character, or the end of a shorter text.
-inline constexpr std::size_t resultCaret = 33;
-
 // Shows `text` as a result: nothing stays held or waiting, and the current number is the shown text's.
 void showResult(CalculatorState& state, std::string_view text);
 
@@ -27,6 +24,10 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit 
 // Shows `text` and makes it the current number as if it had been typed; a waiting calculation stays.
 // Percent, π and +/- end this way.
 void showEntry(CalculatorState& state, std::string_view text);
+
+// Shows `text` with the caret where a result leaves it, and makes `number` the current number apart from the
+// text; a waiting calculation stays. MR and a base switch end this way.
+void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number);
 
 // Shows the out-of-range text as the result of a failed operation: the current number becomes zero, and
 // nothing is held or waits. Every calculator key is then ignored until the display is cleared.

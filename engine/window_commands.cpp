@@ -46,10 +46,7 @@ void clearEntry(CalculatorState& state)
 {
     // CE forgets the entry's number too, so that the next = or base switch reads zero rather than the number
     // that was just cleared away; the calculation under way and the memory stay.
-    state.errorShown = false;
-    state.ui.show("");
-    keepCurrentNumber(state, HeldNumber{});
-    state.ui.focusRequested = true;
+    clearEntryOnly(state);
 }
 
 void clearButton(CalculatorState& state)
