@@ -201,8 +201,7 @@ TEST(WebAddress, OnlyWebPagesAreOpened)
 TEST(WebAddress, ALinkToAnythingElseIsNotHandedToTheOpener)
 {
     int calls = 0;
-    HyperlinkLabel link(
-        QStringLiteral("file:///etc/passwd"), [&calls](const QUrl&) { return ++calls > 0; }, nullptr);
+    HyperlinkLabel link(QStringLiteral("file:///etc/passwd"), [&calls](const QUrl&) { return ++calls > 0; }, nullptr);
     link.resize(150, 18);
     link.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&link));

@@ -185,8 +185,7 @@ TEST_F(ThemeTest, IndicatorsReadOnEveryPalette)
 TEST_F(ThemeTest, TheAboutLinkReadsInBothItsColoursAndFollowsThePalette)
 {
     // One box stays open while the palette changes under it, as when the desktop's theme is switched.
-    AboutBox box(
-        MainWindow::webAddress(), [](const QUrl&) { return true; }, QPixmap(), nullptr);
+    AboutBox box(MainWindow::webAddress(), [](const QUrl&) { return true; }, QPixmap(), nullptr);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     for (const PaletteCase& theme : paletteCases()) {
