@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 scripts/install-deps.sh bc hyperfine python3
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel 2 --target velmora-keys

@@ -12,7 +12,7 @@ for arg in "$@"; do
     if [ "$arg" = "--with-peers" ]; then with_peers=1; else pass+=("$arg"); fi
 done
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 scripts/install-deps.sh xvfb dbus-daemon libxcb1-dev libxcb-res0-dev pkg-config gnuplot-nox python3
 if [ "$with_peers" = 1 ]; then
     # xfonts-base gives xcalc the core fonts it asks for, as on any desktop that has it installed.

@@ -1,31 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Velmora Calculator need, only those missing.
-# Safe to run again: it does nothing when everything is there. Given package names, it installs those
-# instead (the benchmark scripts bring in their tools this way).
+# Installs the Debian packages that building and testing Velmora Calculator need, only those missing, on
+# Debian 12 or Debian 13. Safe to run again: it does nothing when everything is there.
+#
+#     scripts/install-deps.sh [SET or PACKAGE ...]
+#
+# Without arguments it installs every set. A set names what one kind of work needs:
+#   build  compile the release preset: the programs, the tests and the benchmarks
+#   run    build, and the fonts that the window draws with
+#   test   run, and the tools of scripts/test.sh on this machine: the X server and clipboard tools of the
+#          window's tests, the package checks, LLVM 19 (the fuzzer, clang-tidy, the layout check) and
+#          debootstrap for the Debian 13 step
+#   cross  the cross compilers for 64-bit Arm, 32-bit Arm and 32-bit x86, those processors' libraries and
+#          qemu to run their tests
+# Any other argument is a Debian package name (the benchmark scripts bring in their tools this way).
 set -euo pipefail
 
-packages=("$@")
-[ ${#packages[@]} -gt 0 ] || packages=(
+build=(
     cmake
     ninja-build
     g++
     pkg-config
+    git
+    libboost-dev
+    libgmp-dev
+    libmpfr-dev
+    # The 128-bit integer of processors whose compiler has none (32-bit Arm and x86).
+    libabsl-dev
+    qt6-base-dev
     googletest
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
-    libboost-dev
-    libgmp-dev
-    libmpfr-dev
-    qt6-base-dev
-    fonts-liberation
+    # The icon's PNG sizes, the manual pages and the changelog are made at build time.
+    librsvg2-bin
+    gzip
+)
+# The window names its fonts (DejaVu Sans, then Liberation Sans); a minimal system has neither.
+run=("${build[@]}" fonts-dejavu-core fonts-liberation)
+test=(
+    "${run[@]}"
     # The window's clipboard test under a real X server (tests/shell/x11_clipboard_test.sh).
     xvfb
     xdotool
     xclip
-    # The icon's PNG sizes, the manual pages and the changelog are made at build time.
-    librsvg2-bin
-    gzip
     # The Debian package and its checks (scripts/package.sh, scripts/check-package.sh).
     dpkg-dev
     file
@@ -33,19 +50,34 @@ packages=("$@")
     desktop-file-utils
     man-db
     lintian
-    clang
-    clang-tidy
-    libclang-rt-14-dev
-    # The layout check (scripts/check-format.sh); Debian's unversioned package follows its default version.
-    clang-format
-    # The arm64 cross build and its tests under qemu (scripts/test-arm64.sh); Boost's headers serve both.
-    g++-aarch64-linux-gnu
-    qemu-user-static
-    libgmp-dev:arm64
-    libmpfr-dev:arm64
-    libgtest-dev:arm64
-    libgmock-dev:arm64
+    # One LLVM version that Debian 12 and 13 both carry: the fuzzer's compiler and runtime, clang-tidy and
+    # the layout check (scripts/check-format.sh) give the same results on both.
+    clang-19
+    clang-tidy-19
+    clang-format-19
+    libclang-rt-19-dev
+    # The Debian 13 step (scripts/test-debian13.sh) builds a minimal Debian 13 system to test in.
+    debootstrap
 )
+cross=(qemu-user-static g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu)
+for architecture in arm64 armhf i386; do
+    cross+=("libgmp-dev:$architecture" "libmpfr-dev:$architecture" "libgtest-dev:$architecture"
+        "libgmock-dev:$architecture")
+done
+# Only the 32-bit compilers lack a 128-bit integer.
+cross+=(libabsl-dev:armhf libabsl-dev:i386)
+
+packages=()
+[ $# -gt 0 ] || set -- test cross
+for argument in "$@"; do
+    case "$argument" in
+    build) packages+=("${build[@]}") ;;
+    run) packages+=("${run[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    cross) packages+=("${cross[@]}") ;;
+    *) packages+=("$argument") ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -55,7 +87,7 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-    echo "install-deps: everything asked for is installed"
+    echo "install-deps: everything asked for is installed ($*)"
     exit 0
 fi
 

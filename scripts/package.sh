@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh build dpkg-dev file
 cmake --workflow --preset package
 package="$(ls build/package/velmora-calculator_*_amd64.deb)"
 echo "package: built $package"

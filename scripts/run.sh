@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 echo "run: building (release preset)"
 cmake --preset release >/dev/null
 cmake --build --preset release
