@@ -45,12 +45,18 @@ enum class ToolkitArgument : std::uint8_t {
     NeedsValue,  // an option whose value is the next argument
 };
 
-// What `argument` is to the toolkit. Qt writes its options with one dash or two; -style and -stylesheet may
-// also carry their value after an equals sign.
+// An option's name without its one dash or two: Qt writes its options either way.
+std::string_view optionName(std::string_view argument)
+{
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return argument;
+}
+
+// What `argument` is to the toolkit. -style and -stylesheet may also carry their value after an equals sign.
 ToolkitArgument classifyToolkitArgument(std::string_view argument)
 {
     if (!argument.starts_with('-')) return ToolkitArgument::None;
-    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    argument = optionName(argument);
     if (argument.starts_with("style=") || argument.starts_with("stylesheet=")) return ToolkitArgument::Complete;
     for (const ToolkitOption& option : toolkitOptions) {
         if (option.name == argument) return option.takesValue ? ToolkitArgument::NeedsValue : ToolkitArgument::Complete;
@@ -62,6 +68,7 @@ ToolkitArgument classifyToolkitArgument(std::string_view argument)
 
 CommandLine readCommandLine(std::span<const char* const> arguments)
 {
+    CommandLine read;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") return {CommandLineAction::Help, {}};
@@ -73,6 +80,9 @@ CommandLine readCommandLine(std::span<const char* const> arguments)
                 return {CommandLineAction::Error, "option '" + std::string(argument) + "' needs a value"};
             }
             ++i;
+            // Qt takes the last of a repeated option.
+            if (optionName(argument) == "platform") read.platform = arguments[i];
+            if (optionName(argument) == "display") read.display = arguments[i];
             continue;
         case ToolkitArgument::None: break;
         }
@@ -81,13 +91,16 @@ CommandLine readCommandLine(std::span<const char* const> arguments)
         }
         return {CommandLineAction::Error, "unexpected argument '" + std::string(argument) + "'"};
     }
-    return {};
+    return read;
 }
 
-std::optional<int> answerCommandLine(int argc, const char* const* argv)
+CommandLine readCommandLine(int argc, const char* const* argv)
 {
-    const CommandLine commandLine =
-        readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
+    return readCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
+}
+
+std::optional<int> answerCommandLine(const CommandLine& commandLine)
+{
     switch (commandLine.action) {
     case CommandLineAction::Run: return std::nullopt;
     case CommandLineAction::Help: std::fwrite(usage.data(), 1, usage.size(), stdout); return 0;

@@ -16,13 +16,19 @@ enum class CommandLineAction : std::uint8_t { Run, Help, Version, Error };
 struct CommandLine {
     CommandLineAction action = CommandLineAction::Run;
     std::string error;  // for Error: what was wrong, e.g. "unknown option '--x'"
+    // The values of the toolkit's -platform and -display options, which decide where the window opens.
+    std::string platform = {};
+    std::string display = {};
 };
 
 // Reads the arguments after the program name.
 CommandLine readCommandLine(std::span<const char* const> arguments);
 
-// Reads argv and, unless the window is to open, prints the usage, the version or the error and returns the
-// exit status (0, or 2 for an error); returns nothing when the window is to open.
-std::optional<int> answerCommandLine(int argc, const char* const* argv);
+// Reads argv: all of it, the program's name first.
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+// Unless the window is to open, prints the usage, the version or the error and returns the exit status (0,
+// or 2 for an error); returns nothing when the window is to open.
+std::optional<int> answerCommandLine(const CommandLine& commandLine);
 
 }  // namespace velmora::shell

@@ -19,6 +19,8 @@ struct Row {
     std::vector<const char*> arguments;
     CommandLineAction action;
     std::string error;
+    std::string platform = {};  // -platform's value, which decides where the window opens
+    std::string display = {};   // -display's value
 };
 
 std::string joined(const std::vector<const char*>& arguments)
@@ -39,7 +41,10 @@ TEST(CommandLine, ReadsHelpVersionToolkitOptionsAndErrors)
         {{"--version", "--help"}, CommandLineAction::Version, ""},
         // A session manager restores the program with -session; the value is not read as an argument.
         {{"-session", "1234abc"}, CommandLineAction::Run, ""},
-        {{"-platform", "offscreen", "--style", "fusion", "-reverse"}, CommandLineAction::Run, ""},
+        {{"-platform", "offscreen", "--style", "fusion", "-reverse"}, CommandLineAction::Run, "", "offscreen"},
+        // Qt takes the last of a repeated option, with one dash or two.
+        {{"--platform", "wayland", "-display", ":1", "-platform", "xcb"}, CommandLineAction::Run, "", "xcb", ":1"},
+        {{"-display", ":2", "-platform", "xcb", "--display", ":3"}, CommandLineAction::Run, "", "xcb", ":3"},
         {{"-style=fusion"}, CommandLineAction::Run, ""},
         {{"-platform", "xcb", "--version"}, CommandLineAction::Version, ""},
         {{"-platform"}, CommandLineAction::Error, "option '-platform' needs a value"},
@@ -55,6 +60,8 @@ TEST(CommandLine, ReadsHelpVersionToolkitOptionsAndErrors)
         const CommandLine read = readCommandLine(row.arguments);
         EXPECT_EQ(read.action, row.action);
         EXPECT_EQ(read.error, row.error);
+        EXPECT_EQ(read.platform, row.platform);
+        EXPECT_EQ(read.display, row.display);
     }
 }
 
@@ -66,6 +73,30 @@ TEST(CommandLine, VersionNamesTheLicence)
     // The notice's words are checked where velmora-keys prints them (tests/cli/velmora_keys_test.cpp).
     EXPECT_EQ(version.out, std::string("velmora ") + VELMORA_VERSION + "\n" + std::string(velmora::licenceNotice));
     EXPECT_EQ(version.status, 0);
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLine)
+{
+    struct Case {
+        const char* environment;
+        const char* saying;
+    };
+    // Without this, Qt aborts (status 134) and advises reinstalling the program.
+    const Case cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"env -u DISPLAY WAYLAND_DISPLAY= QT_QPA_PLATFORM=", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"env -u DISPLAY WAYLAND_DISPLAY=wayland-velmora-none QT_QPA_PLATFORM=xcb", "DISPLAY is not set"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.environment);
+        // Standard error only: standard output goes nowhere.
+        const velmora::testing::CommandResult run =
+            velmora::testing::runCommand(std::string(row.environment) + " '" + VELMORA_PATH + "' 2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.starts_with("velmora: ")) << run.out;
+        EXPECT_NE(run.out.find(row.saying), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "not one line: " << run.out;
+    }
 }
 
 }  // namespace
