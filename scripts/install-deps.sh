@@ -7,9 +7,9 @@
 # Without arguments it installs every set. A set names what one kind of work needs:
 #   build  compile the release preset: the programs, the tests and the benchmarks
 #   run    build, and the fonts that the window draws with
-#   test   run, and the tools of scripts/test.sh on this machine: the X server and clipboard tools of the
-#          window's tests, the package checks, LLVM 19 (the fuzzer, clang-tidy, the layout check) and
-#          debootstrap for the Debian 13 step
+#   test   run, and the tools of scripts/test.sh on this machine: the X servers, the Wayland compositor
+#          and the clipboard tools of the window's tests, the package checks, LLVM 19 (the fuzzer,
+#          clang-tidy, the layout check) and debootstrap for the Debian 13 step
 #   cross  the cross compilers for 64-bit Arm, 32-bit Arm and 32-bit x86, those processors' libraries and
 #          qemu to run their tests
 # Any other argument is a Debian package name (the benchmark scripts bring in their tools this way).
@@ -43,6 +43,11 @@ test=(
     xvfb
     xdotool
     xclip
+    # The window in a headless Wayland session through XWayland (tests/shell/wayland_on_top_test.sh):
+    # xwininfo and xprop are in x11-utils.
+    weston
+    xwayland
+    x11-utils
     # The Debian package and its checks (scripts/package.sh, scripts/check-package.sh).
     dpkg-dev
     file

@@ -2,7 +2,8 @@
 # Installs what is missing, checks that the C++ files follow .clang-format (scripts/check-format.sh), then
 # builds and runs every test in both presets (release, and debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer), copies and pastes through the release window under a real X server (Xvfb),
-# cross-builds for 64-bit Arm and runs the tests and the golden key lines there under qemu
+# opens it in a headless Wayland session (weston) and checks that it goes through XWayland and asks to stay
+# on top, cross-builds for 64-bit Arm and runs the tests and the golden key lines there under qemu
 # (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for a
 # minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
 set -euo pipefail
@@ -23,6 +24,8 @@ for preset in release debug-asan; do
     if [ "$preset" = release ]; then
         echo "test: copying and pasting through the clipboard of a real X server (Xvfb)"
         tests/shell/x11_clipboard_test.sh build/release/shell/velmora
+        echo "test: opening the window in a headless Wayland session (weston) through XWayland, on top"
+        tests/shell/wayland_on_top_test.sh build/release/shell/velmora
     fi
 done
 # After the release preset: its velmora-keys is the reference for the arm64 one.
