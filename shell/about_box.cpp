@@ -1,5 +1,6 @@
 #include "shell/about_box.h"
 
+#include "shell/fonts.h"
 #include "shell/resources.h"
 
 #include <QLabel>
@@ -23,8 +24,9 @@ AboutBox::AboutBox(const QString& webAddress, UrlOpener opener, const QPixmap& p
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(QStringLiteral("About Velmora Calculator"));
-    // A small dialog face, so that the three credit lines and the address fit beside the picture.
-    QFont dialogFont = font();
+    // A small dialog face, so that the three credit lines and the address fit beside the picture in every
+    // face the window names.
+    QFont dialogFont = textFont(font());
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
     setFixedSize(290, 124);

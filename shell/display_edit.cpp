@@ -41,6 +41,9 @@ DisplayEdit::DisplayEdit(QWidget* parent) : QLineEdit(parent)
 QMenu* DisplayEdit::createContextMenu()
 {
     auto* menu = new QMenu(this);
+    // The menu is a window of its own and takes the window's font, not the display's, which shrinks with a
+    // long number.
+    menu->setFont(window()->font());
     QAction* cut = menu->addAction(tr("Cu&t"), this, &DisplayEdit::cutRequested);
     QAction* copy = menu->addAction(tr("&Copy"), this, &DisplayEdit::copyRequested);
     menu->addAction(tr("&Paste"), this, &DisplayEdit::pasteRequested);

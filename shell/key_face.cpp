@@ -1,5 +1,6 @@
 #include "shell/key_face.h"
 
+#include "shell/fonts.h"
 #include "shell/palette_colours.h"
 
 #include <QPainter>
@@ -9,16 +10,6 @@
 namespace velmora::shell {
 namespace {
 
-QFont faceFont(int pixelSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
 FaceInk inkOf(FaceStyle style)
 {
     return style == FaceStyle::Name || style == FaceStyle::Digit ? FaceInk::Blue : FaceInk::Red;
@@ -27,7 +18,9 @@ FaceInk inkOf(FaceStyle style)
 }  // namespace
 
 KeyFacePainter::KeyFacePainter()
-    : names_(faceFont(9, QFont::DemiBold)), signs_(faceFont(14, QFont::Bold)), superscript_(faceFont(8, QFont::Bold))
+    : names_(keyFaceFont(9, QFont::DemiBold)),
+      signs_(keyFaceFont(14, QFont::Bold)),
+      superscript_(keyFaceFont(8, QFont::Bold))
 {
 }
 

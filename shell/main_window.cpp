@@ -3,6 +3,7 @@
 #include "engine/command_proc.h"
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
+#include "shell/fonts.h"
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/resources.h"
@@ -54,18 +55,6 @@ QString shownText(std::string_view text)
     return shownText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// The font of the window's own buttons and boxes: a 12-pixel monospace of weight 500. Where Courier New is
-// missing, Liberation Mono has the same metrics, so the texts fit their boxes either way.
-QFont controlFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(12);
-    font.setWeight(QFont::Medium);
-    return font;
-}
-
 // The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
 // toolkit's roomier default spacing would clip "Deg" and "Rad". Their marks are at most 13 pixels square,
 // so that they fit the 15-pixel rows whole, with a pixel to spare at every scale, in any style.
@@ -110,6 +99,7 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 {
     auto* indicator = place(new QLineEdit(parent), x, 26, 25, 21);
     indicator->setReadOnly(true);
+    indicator->setFont(signFont(indicator->font()));
     indicator->setAlignment(Qt::AlignCenter);
     indicator->setAccessibleName(name);
     return indicator;
@@ -125,6 +115,9 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
     // The window holds the focus between keys but is no stop of its own for Tab, which shows nothing there.
     setFocusPolicy(Qt::ClickFocus);
+    // The window's texts keep their faces on every machine; the widgets made below take the font over, and
+    // the menus and message boxes, which are windows of their own, are given it.
+    setFont(textFont(font()));
 
     auto* client = new QWidget(this);
     client->setFixedSize(clientSize);
@@ -164,6 +157,7 @@ void MainWindow::buildMenu()
     addShortcut(close, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setFont(font());
     cutAction_ = edit->addAction(QStringLiteral("&Cut"), this, &MainWindow::cutCommand);
     addShortcut(cutAction_, QKeySequence(Qt::CTRL | Qt::Key_X));
     copyAction_ = edit->addAction(QStringLiteral("&Copy"), this, &MainWindow::copyCommand);
@@ -173,6 +167,7 @@ void MainWindow::buildMenu()
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
+    information->setFont(font());
     QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
     addShortcut(info, QKeySequence(Qt::Key_F1));
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
@@ -342,6 +337,7 @@ void MainWindow::showMessage(QMessageBox::Icon icon, const QString& caption, con
     // The box belongs to this window so that it opens above it: the window stays on top of all others.
     QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(font());
     box.exec();
 }
 

@@ -64,8 +64,9 @@ TEST_F(LongNumberTest, ShrinkToTheLeastLegibleSizeThenCutWithAMarkAndATooltip)
     };
     const Case cases[] = {
         {"1234567890", nullptr, Shown::InFullFont},
-        // 32 digits: 99999999999999980000000000000001.
-        {"9999999999999999*9999999999999999=", nullptr, Shown::WholeInASmallerFont},
+        // 34 digits: 9899999999999998020000000000000099, too wide for the full font in every face the
+        // display names.
+        {"9999999999999999*9999999999999999=*99=", nullptr, Shown::WholeInASmallerFont},
         {"1234567890123456789012345678901234", nullptr, Shown::WholeInASmallerFont},
         // The 34 digits in binary are 110.
         {"1234567890123456789012345678901234", "Binary", Shown::Cut},

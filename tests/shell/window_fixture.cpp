@@ -21,6 +21,7 @@ ModalBoxAnswerer::ModalBoxAnswerer()
         seen_ = BoxSeen{box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         seen_->everyLineFits = label != nullptr;
+        if (label != nullptr) seen_->labelFont = label->font();
         for (const QString& line : box->text().split(QLatin1Char('\n'))) {
             if (label != nullptr && label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
                 seen_->everyLineFits = false;

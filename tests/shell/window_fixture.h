@@ -33,6 +33,7 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*>::size_type buttonCount = 0;
     bool everyLineFits = true;  // no line of the text is wider than the box's label
+    QFont labelFont = {};       // the font the text is drawn in
 };
 
 // Watches for the next modal message box, records it and presses its OK button, so that a command that

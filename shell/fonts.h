@@ -1,0 +1,28 @@
+// The typefaces of the window. Each is named rather than left to the machine's "sans-serif", which
+// fontconfig maps to whatever is installed (to Liberation Mono where fonts-liberation is the only font
+// package), because the window is laid out to the pixel and its texts fit their places in these faces.
+// Every list names a face of fonts-dejavu-core and one of fonts-liberation, so that either package alone
+// keeps the look; the first named is the one the window was drawn with.
+#pragma once
+
+#include <QFont>
+
+namespace velmora::shell {
+
+// The display, the indicators, the menus, the message boxes and the About box: `base`'s size and weight in
+// DejaVu Sans, else Liberation Sans (which is narrower, so that a text that fits in the first fits in both).
+QFont textFont(const QFont& base);
+
+// The indicators, which show one sign each: as textFont, but where DejaVu Sans is missing in Liberation Mono,
+// whose signs are as large as its letters (Liberation Sans draws the asterisk as a faint five-pixel star).
+QFont signFont(const QFont& base);
+
+// The window's own buttons and boxes: a 12-pixel monospace of weight 500.
+QFont controlFont();
+
+// The keypad's faces, at `pixelSize`, in Liberation Sans, whose letters are as wide as Arial's. Where only a
+// wider face is installed (DejaVu Sans), it is narrowed to those widths, so that every face keeps the room
+// around it that its button was laid out for.
+QFont keyFaceFont(int pixelSize, QFont::Weight weight);
+
+}  // namespace velmora::shell
