@@ -94,10 +94,12 @@ if [ "$packaged" != "$sortedExpected" ]; then
     fail "the package does not hold exactly the expected files (< missing, > unexpected)"
 fi
 depends="$(dpkg-deb --field "$deb" Depends)"
-# dpkg-shlibdeps finds the Qt and C++ libraries; the platform plugins are named by hand.
-for package in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins; do
+# dpkg-shlibdeps finds the Qt and C++ libraries; libqt6gui6 also holds the X11 platform plugin that the
+# window opens with. qt6-qpa-plugins holds only plugins the window never loads (VNC, on Debian 12).
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+[[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "Depends names qt6-qpa-plugins, which the window never loads"
 
 echo "check-package: running lintian on $(basename "$deb")"
 # CI runs as root, which lintian only remarks on; that remark is no finding about the package.
