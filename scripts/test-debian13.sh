@@ -74,6 +74,8 @@ cleanUp() {
     exit "$status"
 }
 trap cleanUp EXIT
+# An interrupt ends the script through the same clean-up.
+trap 'echo "test-debian13: interrupted" >&2; exit 130' INT TERM HUP
 
 # Runs a command inside the Debian 13 system with a clean environment, so that nothing of this machine's
 # (a display, a compiler choice, a locale) leaks into the test. No DISPLAY: run.sh must take its fallback.
