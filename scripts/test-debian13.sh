@@ -87,7 +87,7 @@ inside() {
 
 echo "test-debian13: making a minimal Debian 13 system in $root (debootstrap --variant=minbase trixie)"
 debootstrap --variant=minbase trixie "$root" >"$scratch/debootstrap.log" 2>&1 \
-    || { tail -n 30 "$scratch/debootstrap.log" >&2; fail "debootstrap" "debootstrap could not make the system (above)"; }
+    || { tail -n 30 "$scratch/debootstrap.log" >&2; fail debootstrap "debootstrap could not make the system (above)"; }
 endPhase debootstrap
 
 echo "test-debian13: mounting /proc /sys /dev /dev/pts /dev/shm into it and copying /etc/resolv.conf"
