@@ -213,8 +213,6 @@ std::string_view trimmedIndicator(std::string_view text)
     return text;
 }
 
-}  // namespace
-
 // Takes the events that the last key raised out of the state and counts them in `result`.
 void takeEvents(CalculatorState& state, LineResult& result)
 {
@@ -224,6 +222,8 @@ void takeEvents(CalculatorState& state, LineResult& result)
     }
     state.ui.events.clear();
 }
+
+}  // namespace
 
 LineResult runLine(CalculatorState& state, std::string_view line)
 {

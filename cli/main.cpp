@@ -134,7 +134,8 @@ int main(int argc, char** argv)
             output.buffer() = std::string("velmora-keys ") + VELMORA_VERSION + "\n" + std::string(licenceNotice);
             return output.flush() ? 0 : statusInputOutput;
         } else if (arg.starts_with("--")) {
-            std::fprintf(stderr, "velmora-keys: unknown option '%s'\n%s", describeKey(arg).c_str(), usage.data());
+            std::fprintf(stderr, "velmora-keys: unknown option '%s'\n%.*s", describeKey(arg).c_str(),
+                         static_cast<int>(usage.size()), usage.data());
             return statusBadKey;
         } else {
             if (haveKeys) keyLine += ' ';

@@ -2,6 +2,7 @@
 // reach the dispatcher as one of these; the numbers are the keys' historic ids and stay stable.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace velmora {
@@ -56,9 +57,17 @@ enum class CommandId : std::uint16_t {
     PasteCheck = 288,
 };
 
+// The digit key of `value`, which must be below 16. It is looked up, not added to Digit0's id: the ids go on
+// past DigitF (Point comes next), and such a sum of a bad value would pass for another key.
 constexpr CommandId digitCommand(unsigned value)
 {
-    return static_cast<CommandId>(static_cast<unsigned>(CommandId::Digit0) + value);
+    constexpr std::array<CommandId, 16> digits{
+        CommandId::Digit0, CommandId::Digit1, CommandId::Digit2, CommandId::Digit3,
+        CommandId::Digit4, CommandId::Digit5, CommandId::Digit6, CommandId::Digit7,
+        CommandId::Digit8, CommandId::Digit9, CommandId::DigitA, CommandId::DigitB,
+        CommandId::DigitC, CommandId::DigitD, CommandId::DigitE, CommandId::DigitF,
+    };
+    return digits[value];
 }
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #include "engine/command_proc.h"
 
-#include "engine/clear_all.h"
 #include "engine/current_number.h"
 #include "engine/equals.h"
 #include "engine/functions.h"

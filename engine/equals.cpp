@@ -49,9 +49,10 @@ std::optional<Float80> floatPower(Float80 powerBase, Float80 exponent)
     return negate ? -result : result;
 }
 
-void evaluateFloatEquals(CalculatorState& state, LastDigit lastDigit)
+// Completes `calculation`, the one under way, on the floats. Showing the result or the error ends it, so it is
+// read before either is shown.
+void evaluateFloatEquals(CalculatorState& state, const Calculation& calculation, LastDigit lastDigit)
 {
-    const Calculation& calculation = *state.calculation;
     const Float80 y = calculation.firstOperand.floating;
     const Float80 x = currentNumber(state).floating;
     std::optional<Float80> result;
@@ -82,9 +83,9 @@ void pressEquals(CalculatorState& state)
 void finishCalculation(CalculatorState& state, LastDigit lastDigit)
 {
     if (!state.calculation || state.calculation->waiting == Waiting::Nothing) return;
+    const Calculation& calculation = *state.calculation;
 
     if (!state.modes.floatingPoint) {
-        const Calculation& calculation = *state.calculation;
         const FixedNumber& x = currentNumber(state).exact;
         const FixedNumber& y = calculation.firstOperand.exact;
         const unsigned base = state.modes.base;
@@ -97,7 +98,7 @@ void finishCalculation(CalculatorState& state, LastDigit lastDigit)
             return;
         }
     }
-    evaluateFloatEquals(state, lastDigit);
+    evaluateFloatEquals(state, calculation, lastDigit);
 }
 
 void pressPercent(CalculatorState& state)

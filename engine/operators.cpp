@@ -10,6 +10,11 @@
 namespace velmora {
 namespace {
 
+enum class Evaluation : std::uint8_t {
+    Done,    // the held first operand is ready for the next operation
+    Failed,  // the operation failed: the error text is shown and nothing is held any more
+};
+
 // The number on the display as a first operand: exactly as shown, with the float of the current number.
 // With the Floating Point box on, the current number is taken whole.
 HeldNumber displayedOperand(CalculatorState& state)
@@ -65,8 +70,9 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
 // x^N stays before HYP.
 void waitFor(CalculatorState& state, Waiting step)
 {
-    if (evaluatePending(state) != Evaluation::Done) return;
-    Waiting& waiting = state.calculation->waiting;
+    Calculation* calculation = evaluatePending(state);
+    if (!calculation) return;
+    Waiting& waiting = calculation->waiting;
     if (isBasicOperation(waiting) || waiting == Waiting::Power) return;
     waiting = step;
 }
@@ -78,19 +84,19 @@ HeldNumber exactOperand(const FixedNumber& number, unsigned base)
     return {number, textToFloat(formatFixed(number, base).text, base).value_or(Float80{})};
 }
 
-Evaluation evaluatePending(CalculatorState& state)
+Calculation* evaluatePending(CalculatorState& state)
 {
     const bool numberShown = !state.ui.display.empty();
-    Evaluation outcome = Evaluation::Done;
     if (!state.calculation) {
         state.calculation = Calculation{displayedOperand(state)};
     } else if (state.modes.floatingPoint) {
-        outcome = evaluateFloat(state, *state.calculation, numberShown);
+        if (evaluateFloat(state, *state.calculation, numberShown) == Evaluation::Failed) return nullptr;
     } else {
-        outcome = evaluateExact(state, *state.calculation, numberShown);
+        if (evaluateExact(state, *state.calculation, numberShown) == Evaluation::Failed) return nullptr;
     }
-    if (outcome == Evaluation::Done) showKeepingNumber(state, "");
-    return outcome;
+    Calculation& calculation = *state.calculation;
+    showKeepingNumber(state, "");
+    return &calculation;
 }
 
 void pressOperator(CalculatorState& state, CommandId command)
@@ -109,7 +115,7 @@ void pressOperator(CalculatorState& state, CommandId command)
     for (const Operator& key : operators) {
         if (key.command != command) continue;
         state.ui.operatorIndicator = key.sign;
-        if (evaluatePending(state) == Evaluation::Done) state.calculation->waiting = key.operation;
+        if (Calculation* calculation = evaluatePending(state)) calculation->waiting = key.operation;
         return;
     }
 }

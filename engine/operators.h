@@ -8,18 +8,15 @@
 
 namespace velmora {
 
-enum class Evaluation : std::uint8_t {
-    Done,    // the display is empty and the held first operand is ready for the next operation
-    Failed,  // the operation failed: the error text is shown and nothing is held any more
-};
-
 // Completes the waiting basic operation with the current number as its second operand, or holds the
 // current number as the first operand when none is held; then empties the display. With the Floating Point
 // box off the operation is exact, with it on it runs on the floats. The current number stays the number
 // last entered; the result becomes only the held first operand. An operator that completes nothing never
 // loses the held operand: an empty display keeps it, a number typed since replaces it. HYP and x^N are not
 // completed here; a division whose divisor is not typed yet goes on waiting.
-[[nodiscard]] Evaluation evaluatePending(CalculatorState& state);
+// Returns the calculation under way, whose held first operand is ready for the next operation, or nullptr
+// when the operation failed: the error text is shown and nothing is held any more.
+[[nodiscard]] Calculation* evaluatePending(CalculatorState& state);
 
 // An exact number as a held operand. Its float form is read from its text, so that HYP and the float power
 // after a chain of exact operations use the running result.

@@ -6,7 +6,6 @@
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>

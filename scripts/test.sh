@@ -6,6 +6,8 @@
 # on top, cross-builds for 64-bit Arm and runs the tests and the golden key lines there under qemu
 # (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for a
 # minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
+# After the package checks it builds and tests the committed tree again in a fresh minimal Debian 13 system
+# (scripts/test-debian13.sh, which needs root and the network).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +33,8 @@ done
 # After the release preset: its velmora-keys is the reference for the arm64 one.
 scripts/test-arm64.sh
 scripts/check-package.sh build/release
+# The committed tree, cloned into a fresh minimal Debian 13 system: run.sh, the release build and its tests.
+scripts/test-debian13.sh
 
 # The fuzzer writes what it finds into build/fuzz (new inputs, and a crash-* file for a failing input); the
 # committed seed corpus and the kept crash inputs are only read.
@@ -44,8 +48,9 @@ build/fuzz/fuzz/velmora_engine_fuzzer -max_total_time="$fuzz_seconds" -print_fin
     || { tail -n 60 build/fuzz/fuzz.log; echo "test: the fuzzer found a failing input (see build/fuzz/crash-*)"; exit 1; }
 grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' build/fuzz/fuzz.log
 
-echo "test: running clang-tidy on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
-run-clang-tidy -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
+echo "test: running clang-tidy 19 on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
+run-clang-tidy-19 -clang-tidy-binary clang-tidy-19 -p build/fuzz -j "$jobs" -quiet \
+    "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
     || { cat build/fuzz/clang-tidy.log; echo "test: clang-tidy found problems"; exit 1; }
 
 echo "test: all tests passed (release, debug-asan, arm64), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
