@@ -1,5 +1,7 @@
 #include "floatfn/float_functions.h"
 
+#include <cstdint>
+
 #include "floatfn/mpfr_bridge.h"
 
 namespace velmora {

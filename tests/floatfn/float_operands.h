@@ -42,7 +42,7 @@ public:
 
 private:
     // The kinds of operand, in the order of the weights below.
-    enum Kind { Anywhere, NearOverflow, NearSubnormals, Special, Ordinary, kindCount };
+    enum Kind : std::uint8_t { Anywhere, NearOverflow, NearSubnormals, Special, Ordinary, kindCount };
     using Weights = std::array<int, kindCount>;
     static constexpr Weights everyPath = {1, 1, 1, 1, 4};
     static constexpr Weights mostlyNormal = {2, 1, 1, 1, 27};
