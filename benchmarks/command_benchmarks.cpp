@@ -79,6 +79,17 @@ const CommandCase commandCases[] = {
     {"function/csc",                "30",                  press<CommandId::Csc>},
     {"function/sec",                "30",                  press<CommandId::Sec>},
     {"function/cot",                "30",                  press<CommandId::Cot>},
+    // Within a few units of the last place of a pole, and (exact mode) the 19 digits that the float reads
+    // landing on one, which shows the error text.
+    {"function/cotNearPoleFloat",   "float 179.999999999999999", press<CommandId::Cot>},
+    {"function/cotAtPole",          "180.00000000000000003", press<CommandId::Cot>},
+    {"function/cotNearZero",        "float 0.000000000000001", press<CommandId::Cot>},
+    {"function/cscNearPoleFloat",   "float 180.000000000000001", press<CommandId::Csc>},
+    {"function/cscNearPole",        "179.9999999999999999 +/-", press<CommandId::Csc>},
+    {"function/secNearPoleFloat",   "float 89.999999999999999", press<CommandId::Sec>},
+    {"function/secNearPole",        "269.9999999999999999", press<CommandId::Sec>},
+    {"function/secNearFarPole",     "float 36000000090.0000001", press<CommandId::Sec>},
+    {"function/tanNearPoleFloat",   "float 90.000000000000001", press<CommandId::Tan>},
     {"function/sinRadians",         "rad 0.5",             press<CommandId::Sin>},
     {"function/arcSin",             "arc 0.5",             press<CommandId::Sin>},
     {"function/arcTan",             "arc 0.5",             press<CommandId::Tan>},

@@ -21,6 +21,16 @@ enum class Rounding : std::uint8_t { ToNearest, TowardZero };
 // nothing. The default value is +0. Invalid operations give the x87's "real indefinite" NaN, whose sign bit
 // is set; overflow and division by zero give infinities. Comparisons follow IEEE rules: -0 == +0, and a NaN
 // is unordered with everything, itself included. sameBits compares the patterns.
+//
+// The values are the encodings that arithmetic produces: zeros and subnormals (exponent field 0, integer bit
+// clear), normal numbers (integer bit set), the two infinities (exponent 7FFF, significand 2^63) and NaNs
+// (exponent 7FFF, integer bit set, the rest not 0). fromBits takes any pattern, but no key, conversion or
+// operation makes the others: unnormals and pseudo-zeros (exponent 1 to 7FFE, integer bit clear),
+// pseudo-denormals (exponent 0, integer bit set), pseudo-infinities and pseudo-NaNs (exponent 7FFF, integer
+// bit clear). The promises below, the x87's bits and the order, are made for the produced encodings alone.
+// Given one of the others, + − × ÷ and √ read the number its fields spell (an exponent field of 0 counting as
+// 1, and 7FFF an infinity when the significand is otherwise 0 and a NaN when not) and answer as for the
+// produced encoding of that number, where the x87 unit refuses unnormals and pseudo-infinities as invalid.
 class Float80 {
 public:
     static constexpr std::uint16_t exponentBias = 16383;
@@ -29,7 +39,8 @@ public:
 
     constexpr Float80() = default;
 
-    // The value with this sign-and-exponent word (the sign in its top bit) and this significand.
+    // The value with this sign-and-exponent word (the sign in its top bit) and this significand, kept as given,
+    // whether or not arithmetic produces that encoding.
     static constexpr Float80 fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
     {
         Float80 value;

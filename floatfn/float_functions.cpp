@@ -1,5 +1,7 @@
 #include "floatfn/float_functions.h"
 
+#include <cstdint>
+
 #include "floatfn/mpfr_bridge.h"
 
 namespace velmora {
@@ -41,29 +43,71 @@ Float80 roundOnceBetween(Bracket bracket)
     }
 }
 
-// 1 / f(x) for the sine, cosine or tangent in degrees: the cosecant, secant and cotangent. Where f is
-// exactly zero the result is a pole, an infinity.
+// 1 / f(x) for the sine, cosine or tangent in degrees, where x lies within a little over 45 degrees of 0.
+// Where f is exactly zero (at x = 0, for the sine and the tangent) the result is a pole, an infinity.
 Float80 reciprocalInDegrees(UnaryInUnits function, Float80 x)
 {
     const mpfr::Value angle(x);
-    mpfr::Value value;
-    function(value, angle, degreesPerTurn, MPFR_RNDN);
-    // f is exactly 0 or infinite at a whole multiple of 90 degrees, and then 1 / f is exact: a pole, or the
-    // cotangent's 0 at 90 degrees.
-    if (mpfr_zero_p(value.get()) || mpfr_inf_p(value.get())) {
-        mpfr_ui_div(value, 1, value, MPFR_RNDN);
-        return value.toFloat80();
-    }
     return roundOnceBetween([&](mpfr_ptr lower, mpfr_ptr upper) {
-        // f(x) lies between its values rounded down and up, which have its sign since it is not zero here;
-        // 1 / v falls as v rises on either side of zero, so the upper bound of f gives the lower one of 1 / f.
-        mpfr::WideValue low(mpfr_get_prec(lower));
-        mpfr::WideValue high(mpfr_get_prec(upper));
-        function(low, angle, degreesPerTurn, MPFR_RNDD);
-        function(high, angle, degreesPerTurn, MPFR_RNDU);
-        mpfr_ui_div(lower, 1, high, MPFR_RNDD);
-        mpfr_ui_div(upper, 1, low, MPFR_RNDU);
+        // f(x) lies between its value rounded down and the next value up, which have its sign, since f(x) is
+        // small only where x is, and MPFR's wide range holds it then. 1 / v falls as v rises on either side
+        // of zero, so the upper bound of f gives the lower one of 1 / f. An exact zero gives two equal poles.
+        const int inexact = function(lower, angle, degreesPerTurn, MPFR_RNDD);
+        mpfr_ui_div(upper, 1, lower, MPFR_RNDU);
+        if (inexact != 0) mpfr_nextabove(lower);
+        mpfr_ui_div(lower, 1, lower, MPFR_RNDD);
     });
+}
+
+// An angle in degrees as a whole number of quarter turns and the rest: angle = 90n + rest with n the nearest
+// whole number (ties to even), so |rest| <= 45, and quarter = n mod 4. The rest is exact: it keeps the last
+// place of the angle (or of 1 degree) and is no larger than the angle, so it fits the angle's 64 bits. MPFR's
+// own functions of degrees take several times as long within a few units of the last place of a multiple of
+// 90 degrees, even at the multiple itself, as they find the small value or the pole there; of the small rest
+// they are as quick as of any angle.
+struct QuarterTurns {
+    unsigned quarter;
+    Float80 rest;
+};
+
+QuarterTurns inQuarterTurns(Float80 angle)
+{
+    // Most angles that users type are the rest already.
+    if (angle.magnitude() <= Float80::fromInteger(45)) return {0, angle};
+    const mpfr::Value argument(angle);
+    const mpfr::Value quarterTurn(Float80::fromInteger(90));
+    mpfr::Value rest;
+    // The low bits of n, with its sign; n and its low bits are the same modulo 4.
+    long quarters = 0;
+    mpfr_remquo(rest, &quarters, argument, quarterTurn, MPFR_RNDN);
+    return {static_cast<unsigned>(quarters % 4 + 4) % 4, rest.toFloat80()};
+}
+
+// The six trigonometric ratios; the last three are the reciprocals of the first three.
+enum class Ratio : std::uint8_t { Sine, Cosine, Tangent, Cosecant, Secant, Cotangent };
+
+// A ratio of an angle in degrees, from the rest of the angle after whole quarter turns: sin(90q + r) is sin r,
+// cos r, -sin r, -cos r for q = 0 to 3; cos(90q + r) is sin(90(q + 1) + r); tan(90q + r) is tan r for even
+// q and -1 / tan r for odd q. Changing the sign is exact, so each result is the ratio of the angle itself
+// rounded once.
+Float80 ratioInDegrees(Ratio ratio, Float80 angle)
+{
+    if (!angle.isFinite()) return Float80::invalid();
+    const auto [quarter, rest] = inQuarterTurns(angle);
+    bool reciprocal = ratio == Ratio::Cosecant || ratio == Ratio::Secant || ratio == Ratio::Cotangent;
+    UnaryInUnits function = mpfr_tanu;
+    bool negative = false;
+    if (ratio == Ratio::Tangent || ratio == Ratio::Cotangent) {
+        negative = quarter % 2 == 1;
+        reciprocal = reciprocal != negative;
+    } else {
+        const bool ofCosine = ratio == Ratio::Cosine || ratio == Ratio::Secant;
+        const unsigned sineQuarter = ofCosine ? quarter + 1 : quarter;
+        function = sineQuarter % 2 == 0 ? mpfr_sinu : mpfr_cosu;
+        negative = sineQuarter % 4 >= 2;
+    }
+    const Float80 value = reciprocal ? reciprocalInDegrees(function, rest) : nearestInDegrees(function, rest);
+    return negative ? -value : value;
 }
 
 // g(1 / x) for the arcsine or arccosine g, in radians or degrees: the arccosecant and arcsecant. g rises
@@ -102,32 +146,32 @@ Float80 inUnit(UnaryFunction radians, UnaryInUnits degrees, Float80 x, AngleUnit
 
 Float80 sine(Float80 angle, AngleUnit unit)
 {
-    return inUnit(mpfr_sin, mpfr_sinu, angle, unit);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_sin, angle) : ratioInDegrees(Ratio::Sine, angle);
 }
 
 Float80 cosine(Float80 angle, AngleUnit unit)
 {
-    return inUnit(mpfr_cos, mpfr_cosu, angle, unit);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_cos, angle) : ratioInDegrees(Ratio::Cosine, angle);
 }
 
 Float80 tangent(Float80 angle, AngleUnit unit)
 {
-    return inUnit(mpfr_tan, mpfr_tanu, angle, unit);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_tan, angle) : ratioInDegrees(Ratio::Tangent, angle);
 }
 
 Float80 cosecant(Float80 angle, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_csc, angle) : reciprocalInDegrees(mpfr_sinu, angle);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_csc, angle) : ratioInDegrees(Ratio::Cosecant, angle);
 }
 
 Float80 secant(Float80 angle, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_sec, angle) : reciprocalInDegrees(mpfr_cosu, angle);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_sec, angle) : ratioInDegrees(Ratio::Secant, angle);
 }
 
 Float80 cotangent(Float80 angle, AngleUnit unit)
 {
-    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_cot, angle) : reciprocalInDegrees(mpfr_tanu, angle);
+    return unit == AngleUnit::Radians ? mpfr::nearestOf(mpfr_cot, angle) : ratioInDegrees(Ratio::Cotangent, angle);
 }
 
 Float80 arcSine(Float80 x, AngleUnit unit)

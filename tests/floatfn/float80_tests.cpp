@@ -7,13 +7,12 @@
 
 #include <cfenv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
-#include <random>
-#include <utility>
 
 #include "tests/floatfn/float_bits.h"
+#include "tests/floatfn/float_operands.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +20,8 @@ namespace {
 using test::bitsOf;
 using test::exactly;
 using test::FloatBits;
+using test::OperandSource;
+using test::propertySeed;
 
 constexpr Rounding nearest = Rounding::ToNearest;
 constexpr Rounding towardZero = Rounding::TowardZero;
@@ -173,91 +174,6 @@ Float80 fromLongDouble(long double value)
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof significand,
                 sizeof signAndExponent);
     return Float80::fromBits(signAndExponent, significand);
-}
-
-// Operands that reach every path: ordinary numbers, numbers a few bits apart (whose sums and differences
-// cancel or tie), the edges of the range, subnormals, zeros of both signs and infinities. Half the pairs
-// have a second operand made from the first, at the exponent distances where aligning the smaller term
-// changes how many bits it loses (none, one, the 63 guard bits and the 64 kept, all of them) and with a
-// significand equal or close to the first's, so that sums carry into the next exponent and differences
-// cancel to zero or to a few bits.
-class OperandSource {
-public:
-    explicit OperandSource(std::uint64_t seed) : random_(seed) {}
-
-    std::pair<Float80, Float80> nextPair()
-    {
-        const Float80 a = next();
-        const int exponent = a.biasedExponent();
-        if (random_() % 2 == 0 || exponent == 0 || !a.isFinite()) return {a, next()};
-        return {a, relatedTo(a)};
-    }
-
-private:
-    Float80 next()
-    {
-        const std::uint64_t bits = random_();
-        const bool negative = (bits & 1) != 0;
-        std::uint64_t significand = randomSignificand((bits >> 1) & 3);
-        int exponent = 0;
-        switch ((bits >> 3) % 8) {
-        case 0: exponent = static_cast<int>(random_() % 0x7FFF); break;       // anywhere
-        case 1: exponent = 0x7FFE - static_cast<int>(random_() % 70); break;  // near overflow
-        case 2: exponent = static_cast<int>(random_() % 70); break;           // near and in the subnormals
-        case 3: return special(bits >> 6);
-        default: exponent = 0x3FFF + static_cast<int>(random_() % 140) - 70; break;  // ordinary
-        }
-        if (exponent == 0) significand >>= 1 + random_() % 63;  // a subnormal
-        return Float80::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
-    }
-
-    // A normal significand: anything, or short (exact results and ties are then common), or just above or
-    // just below a power of two (products and quotients of these round up into the next exponent).
-    std::uint64_t randomSignificand(std::uint64_t shape)
-    {
-        switch (shape) {
-        case 0: return (random_() | Float80::integerBit) & (~std::uint64_t{0} << (random_() % 64));
-        case 1: return Float80::integerBit + random_() % 16;
-        case 2: return ~std::uint64_t{0} - random_() % 16;
-        default: return random_() | Float80::integerBit;
-        }
-    }
-
-    Float80 relatedTo(Float80 a)
-    {
-        constexpr int distances[] = {0, 0, 1, 2, 62, 63, 64, 65, 66, 127, 128, 129, 130, 200};
-        int distance = distances[random_() % std::size(distances)];
-        if (distance == 200) distance += static_cast<int>(random_() % 0x7FFF);
-        // Below or above the first operand; whichever stays in the normal range, or the same exponent.
-        int exponent = a.biasedExponent() + (random_() % 2 == 0 ? distance : -distance);
-        if (exponent < 1 || exponent > 0x7FFE) exponent = 2 * a.biasedExponent() - exponent;
-        if (exponent < 1 || exponent > 0x7FFE) exponent = a.biasedExponent();
-        std::uint64_t significand = a.significand();
-        switch (random_() % 4) {
-        case 0: break;
-        case 1: significand += random_() % 8 - 4; break;
-        default: significand = randomSignificand(random_() % 4); break;
-        }
-        significand |= Float80::integerBit;
-        const bool negative = random_() % 2 == 0;
-        return Float80::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
-    }
-
-    static Float80 special(std::uint64_t which)
-    {
-        const Float80 values[] = {Float80{},      -Float80{}, infinity,    -infinity,      smallestSubnormal,
-                                  smallestNormal, largest,    -exactly(1), exactly(1, -1), exactly(3)};
-        return values[which % std::size(values)];
-    }
-
-    std::mt19937_64 random_;
-};
-
-// The seed is fixed so that a run repeats; VELMORA_PROPERTY_SEED tries another.
-std::uint64_t propertySeed()
-{
-    if (const char* text = std::getenv("VELMORA_PROPERTY_SEED")) return std::strtoull(text, nullptr, 10);
-    return 20261213;
 }
 
 TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)

@@ -334,6 +334,21 @@ def groups():
     nearPoles = [ninety.nextDown(), ninety.nextUp(), oneEighty.nextDown(), oneEighty.nextUp()]
     yield ("one ulp below and above 90 and 180 degrees",
            [(f, "deg", [a]) for f in POLE_PRONE for a in nearPoles])
+
+    multiples = [90, 180, 270, -90, -180, 36000000090, 3600000000000000180]
+    nearMultiples, fewUlpsAway = [], []
+    for multiple in multiples:
+        pole = arg(multiple)
+        assert pole.value() == multiple
+        nearMultiples += [pole.nextDown(), pole.nextUp()]
+        fewUlpsAway += [pole.nextDown().nextDown().nextDown(), pole.nextUp().nextUp().nextUp()]
+    decimalsAway = [arg(x) for x in ("89.999999999999999", "90.000000000000001", "179.999999999999999",
+                                     "180.000000000000001", "269.999999999999999", "270.000000000000001",
+                                     "1e-15", "-1e-15", Fraction(1, 2 ** 40), Fraction(-1, 2 ** 40))]
+    yield ("near the poles in degrees: one and three ulps below and above 90 180 270 -90 -180 36000000090 "
+           "3600000000000000180, 1e-15 below and above 90 180 270 0, and 2^-40 either side of 0",
+           [(f, "deg", [a]) for f in ("csc", "sec", "cot") for a in nearMultiples + fewUlpsAway + decimalsAway] +
+           [(f, "deg", [a]) for f in ("sin", "cos", "tan") for a in nearMultiples])
     with mpmath.workprec(300):
         halfPi = arg(exactOf(mp.pi / 2))
         pi = arg(exactOf(mp.pi))
