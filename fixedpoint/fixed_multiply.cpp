@@ -65,7 +65,7 @@ FixedResult fixedMultiply(const FixedNumber& first, const FixedNumber& second, u
         return scaledMultiplyDivide(first, second, ScaledOperation::Multiply, base);
     }
     FixedResult result;
-    if (__builtin_mul_overflow(first.integerPart, second.integerPart, &result.number.integerPart)) {
+    if (multiplyOverflows(first.integerPart, second.integerPart, result.number.integerPart)) {
         return FixedResult::failure(FixedStatus::Overflow);
     }
     result.number.negative = first.negative != second.negative;
