@@ -11,7 +11,10 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <utility>
+
+#include <mpfr.h>
 
 #include "tests/floatfn/float_bits.h"
 
@@ -260,6 +263,69 @@ std::uint64_t propertySeed()
     return 20261213;
 }
 
+// The correctly rounded result of a + b, a - b, a × b, a / b or √a (op 0 to 4) in the 80-bit format,
+// computed by MPFR alone: at precision 64 in the format's exponent range, with its subnormals. It decides
+// where the x87 unit and the calculator disagree, so it shares no code with the calculator.
+Float80 correctlyRounded(int op, Float80 a, Float80 b, Rounding rounding)
+{
+    constexpr int bias = Float80::exponentBias;
+    const mpfr_exp_t savedMinimum = mpfr_get_emin();
+    const mpfr_exp_t savedMaximum = mpfr_get_emax();
+    mpfr_set_emin(-16444);
+    mpfr_set_emax(16384);
+    const auto toMpfr = [](mpfr_t out, Float80 x) {
+        if (x.isInfinite())
+            mpfr_set_inf(out, x.signBitSet() ? -1 : 1);
+        else if (x.isZero())
+            mpfr_set_zero(out, x.signBitSet() ? -1 : 1);
+        else
+            mpfr_set_uj_2exp(out, x.significand(), (x.biasedExponent() == 0 ? 1 : x.biasedExponent()) - bias - 63,
+                             MPFR_RNDN);
+        if (x.signBitSet() && !x.isZero() && !x.isInfinite()) mpfr_neg(out, out, MPFR_RNDN);
+    };
+    MPFR_DECL_INIT(first, 64);
+    MPFR_DECL_INIT(second, 64);
+    MPFR_DECL_INIT(result, 64);
+    toMpfr(first, a);
+    toMpfr(second, b);
+    const mpfr_rnd_t mode = rounding == nearest ? MPFR_RNDN : MPFR_RNDZ;
+    int inexact = 0;
+    switch (op) {
+    case 0: inexact = mpfr_add(result, first, second, mode); break;
+    case 1: inexact = mpfr_sub(result, first, second, mode); break;
+    case 2: inexact = mpfr_mul(result, first, second, mode); break;
+    case 3: inexact = mpfr_div(result, first, second, mode); break;
+    default: inexact = mpfr_sqrt(result, first, mode); break;
+    }
+    mpfr_subnormalize(result, inexact, mode);
+    const bool negative = mpfr_signbit(result) != 0;
+    Float80 rounded = Float80::invalid();
+    if (mpfr_inf_p(result)) {
+        rounded = Float80::infinity(negative);
+    } else if (mpfr_zero_p(result)) {
+        rounded = negative ? -Float80{} : Float80{};
+    } else if (!mpfr_nan_p(result)) {
+        // MPFR's exponent e puts the value in [2^(e-1), 2^e); below the normal numbers the significand is
+        // the value in units of the smallest subnormal.
+        const mpfr_exp_t exponent = mpfr_get_exp(result) - 1 + bias;
+        mpfr_abs(result, result, MPFR_RNDN);
+        mpfr_mul_2si(result, result, exponent >= 1 ? 63 - (exponent - bias) : bias + 62, MPFR_RNDN);
+        const auto field = static_cast<std::uint16_t>(exponent >= 1 ? exponent : 0);
+        rounded = Float80::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field),
+                                    mpfr_get_uj(result, MPFR_RNDN));
+    }
+    mpfr_set_emin(savedMinimum);
+    mpfr_set_emax(savedMaximum);
+    return rounded;
+}
+
+// Under qemu (the i386 preset) the x87 unit is emulated in software, and the emulation may round otherwise.
+// The emulator says it is there through VELMORA_EMULATOR, which cmake/i686-linux-gnu.cmake has qemu set.
+const char* x87Emulator()
+{
+    return std::getenv("VELMORA_EMULATOR");
+}
+
 TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
 {
     if (!longDoubleIsX87()) GTEST_SKIP() << "long double is not the x87 80-bit type on this processor";
@@ -267,6 +333,8 @@ TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
     constexpr int pairs = 40000;
     OperandSource source(seed);
     const int savedRounding = std::fegetround();
+    int emulationFaults = 0;
+    std::string firstEmulationFault;
     for (int pair = 0; pair < pairs; ++pair) {
         const auto [a, b] = source.nextPair();
         for (const Rounding rounding : {nearest, towardZero}) {
@@ -283,12 +351,26 @@ TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
             const char* names[] = {"+", "-", "×", "/", "√"};
             for (int op = 0; op < 5; ++op) {
                 if (sameBits(fromLongDouble(hardware[op]), software[op])) continue;
-                ADD_FAILURE() << "seed " << seed << " (VELMORA_PROPERTY_SEED), pair " << pair << ": " << a << ' '
-                              << names[op] << ' ' << b << (rounding == nearest ? " to nearest" : " toward zero")
-                              << " gives " << software[op] << ", the x87 unit " << fromLongDouble(hardware[op]);
+                // Where they disagree, the correctly rounded result decides: a calculator that has it is right,
+                // and only an emulated unit may then be wrong.
+                const Float80 reference = correctlyRounded(op, a, b, rounding);
+                testing::Message what;
+                what << "seed " << seed << " (VELMORA_PROPERTY_SEED), pair " << pair << ": " << a << ' ' << names[op]
+                     << ' ' << b << (rounding == nearest ? " to nearest" : " toward zero") << " gives " << software[op]
+                     << ", the x87 unit " << fromLongDouble(hardware[op]) << ", MPFR " << reference;
+                if (sameBits(software[op], reference) && x87Emulator() != nullptr) {
+                    if (emulationFaults++ == 0) firstEmulationFault = what.GetString();
+                    continue;
+                }
+                ADD_FAILURE() << what;
                 return;
             }
         }
+    }
+    if (emulationFaults > 0) {
+        GTEST_SKIP() << "the x87 unit that " << x87Emulator() << " emulates rounded " << emulationFaults
+                     << " results otherwise than MPFR and the calculator, which agreed on each (the first: "
+                     << firstEmulationFault << ")";
     }
 }
 
