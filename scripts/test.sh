@@ -2,9 +2,10 @@
 # Installs what is missing, checks that the C++ files follow .clang-format (scripts/check-format.sh), then
 # builds and runs every test in both presets (release, and debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer), copies and pastes through the release window under a real X server (Xvfb),
-# cross-builds for 64-bit Arm and runs the tests and the golden key lines there under qemu
-# (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for a
-# minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
+# cross-builds for 64-bit Arm, 32-bit Arm and 32-bit x86 and runs the tests and the golden key lines of each
+# under qemu (scripts/test-cross.sh), checks the release build's install and Debian package, fuzzes the
+# engine for a minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,8 +26,10 @@ for preset in release debug-asan; do
         tests/shell/x11_clipboard_test.sh build/release/shell/velmora
     fi
 done
-# After the release preset: its velmora-keys is the reference for the arm64 one.
-scripts/test-arm64.sh
+# After the release preset: its velmora-keys is the reference for the other processors' ones.
+for architecture in arm64 armhf i386; do
+    scripts/test-cross.sh "$architecture"
+done
 scripts/check-package.sh build/release
 
 # The fuzzer writes what it finds into build/fuzz (new inputs, and a crash-* file for a failing input); the
@@ -45,4 +48,4 @@ echo "test: running clang-tidy on engine/ fixedpoint/ floatfn/ cli/ fuzz/"
 run-clang-tidy -p build/fuzz -j "$jobs" -quiet "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
     || { cat build/fuzz/clang-tidy.log; echo "test: clang-tidy found problems"; exit 1; }
 
-echo "test: all tests passed (release, debug-asan, arm64), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
+echo "test: all tests passed (release, debug-asan, arm64, armhf, i386), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
