@@ -1,5 +1,6 @@
 #include "fixedpoint/fixed_multiply.h"
 
+#include "fixedpoint/uint128.h"
 #include "fixedpoint/wide_division.h"
 #include "fixedpoint/wide_integer.h"
 

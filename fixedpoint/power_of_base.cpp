@@ -1,5 +1,6 @@
 #include "fixedpoint/power_of_base.h"
 
+#include "fixedpoint/uint128.h"
 #include "fixedpoint/wide_division.h"
 
 namespace velmora {
