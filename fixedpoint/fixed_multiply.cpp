@@ -1,5 +1,6 @@
 #include "fixedpoint/fixed_multiply.h"
 
+#include "fixedpoint/uint128.h"
 #include "fixedpoint/wide_division.h"
 #include "fixedpoint/wide_integer.h"
 
@@ -65,7 +66,7 @@ FixedResult fixedMultiply(const FixedNumber& first, const FixedNumber& second, u
         return scaledMultiplyDivide(first, second, ScaledOperation::Multiply, base);
     }
     FixedResult result;
-    if (__builtin_mul_overflow(first.integerPart, second.integerPart, &result.number.integerPart)) {
+    if (multiplyOverflows(first.integerPart, second.integerPart, result.number.integerPart)) {
         return FixedResult::failure(FixedStatus::Overflow);
     }
     result.number.negative = first.negative != second.negative;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <type_traits>
 
 namespace velmora {
 
@@ -38,6 +39,10 @@ struct FixedNumber {
 
     friend constexpr bool operator==(const FixedNumber&, const FixedNumber&) = default;
 };
+
+// The promise of the comment above, held on every processor whichever 128-bit integer it computes with
+// (fixedpoint/uint128.h).
+static_assert(std::is_trivially_copyable_v<FixedNumber>);
 
 // True when the value is zero, whatever the sign.
 constexpr bool isZero(const FixedNumber& number)

@@ -1,5 +1,6 @@
 #include "fixedpoint/power_of_base.h"
 
+#include "fixedpoint/uint128.h"
 #include "fixedpoint/wide_division.h"
 
 namespace velmora {
@@ -10,11 +11,11 @@ bool wholePower(Uint128 x, Uint128 n, Uint128& power)
 {
     power = 1;
     while (n != 0) {
-        if ((n & 1) != 0 && __builtin_mul_overflow(power, x, &power)) return false;
+        if ((n & 1) != 0 && multiplyOverflows(power, x, power)) return false;
         n >>= 1;
         // A square that overflows is needed only if a higher bit of the exponent is still to come, and then
         // the power would overflow too.
-        if (n != 0 && __builtin_mul_overflow(x, x, &x)) return false;
+        if (n != 0 && multiplyOverflows(x, x, x)) return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "fixedpoint/uint128.h"
 #include "floatfn/mpfr_bridge.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ Float80 roundedOperation(BinaryOperation operation, Float80 a, Float80 b, Roundi
 // takes: NaNs, infinities, subnormal and unnormal operands, zero divisors, and results that overflow or fall
 // below the normal numbers.
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = Uint128;
 
 constexpr int largestNormalExponent = Float80::maxBiasedExponent - 1;
 

@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
+#include <type_traits>
 #include <utility>
 
 namespace velmora {
@@ -108,6 +109,9 @@ private:
     std::uint64_t significand_ = 0;
     std::uint16_t signAndExponent_ = 0;
 };
+
+// The promise of the class comment, held by the compiler: a copy is its bytes and shares nothing.
+static_assert(std::is_trivially_copyable_v<Float80>);
 
 constexpr bool sameBits(Float80 a, Float80 b)
 {

@@ -3,11 +3,11 @@
 # builds and runs every test in both presets (release, and debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer), copies and pastes through the release window under a real X server (Xvfb),
 # opens it in a headless Wayland session (weston) and checks that it goes through XWayland and asks to stay
-# on top, cross-builds for 64-bit Arm and runs the tests and the golden key lines there under qemu
-# (scripts/test-arm64.sh), checks the release build's install and Debian package, fuzzes the engine for a
-# minute from the seed corpus, and runs clang-tidy over the sources. Exits non-zero on the first failure.
-# After the package checks it builds and tests the committed tree again in a fresh minimal Debian 13 system
-# (scripts/test-debian13.sh, which needs root and the network).
+# on top, cross-builds for 64-bit Arm, 32-bit Arm and 32-bit x86 and runs the tests and the golden key lines
+# of each under qemu (scripts/test-cross.sh), checks the release build's install and Debian package, builds
+# and tests the committed tree again in a fresh minimal Debian 13 system (scripts/test-debian13.sh, which
+# needs root and the network), fuzzes the engine for a minute from the seed corpus, and runs clang-tidy 19
+# over the sources. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,8 +30,10 @@ for preset in release debug-asan; do
         tests/shell/wayland_on_top_test.sh build/release/shell/velmora
     fi
 done
-# After the release preset: its velmora-keys is the reference for the arm64 one.
-scripts/test-arm64.sh
+# After the release preset: its velmora-keys is the reference for the other processors' ones.
+for architecture in arm64 armhf i386; do
+    scripts/test-cross.sh "$architecture"
+done
 scripts/check-package.sh build/release
 # The committed tree, cloned into a fresh minimal Debian 13 system: run.sh, the release build and its tests.
 scripts/test-debian13.sh
@@ -53,4 +55,4 @@ run-clang-tidy-19 -clang-tidy-binary clang-tidy-19 -p build/fuzz -j "$jobs" -qui
     "$PWD/(engine|fixedpoint|floatfn|cli|fuzz)/" >build/fuzz/clang-tidy.log 2>&1 \
     || { cat build/fuzz/clang-tidy.log; echo "test: clang-tidy found problems"; exit 1; }
 
-echo "test: all tests passed (release, debug-asan, arm64), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"
+echo "test: all tests passed (release, debug-asan, arm64, armhf, i386), the fuzzer and clang-tidy found nothing ($((SECONDS - start)) s)"

@@ -67,6 +67,12 @@ TEST(FixedMultiply, ReportsAProductBeyond128BitsAsOverflow)
     const OperationCase rows[] = {
         {"18446744073709551616", "18446744073709551616", "Overflow"},  // 2^64 squared is 2^128
         {"18446744073709551616", "18446744073709551615", "340282366920938463444927863358058659840"},
+        // Products of whole numbers that overflow with only one high 64-bit half nonzero: 2^100 × 2^30, whose
+        // cross term is 2^66, and (2^65 - 1) × (2^64 - 1), whose cross term fits but carries out when added to
+        // the low product. (2^64 + 1) × (2^64 - 1) is 2^128 - 1 and fits.
+        {"1267650600228229401496703205376", "1073741824", "Overflow"},
+        {"36893488147419103231", "18446744073709551615", "Overflow"},
+        {"18446744073709551617", "18446744073709551615", "340282366920938463463374607431768211455"},
         {"340282366920938463463374607431768211455", "1.5", "Overflow"},
         {"340282366920938463463374607431768211455", "0.5", "170141183460469231731687303715884105727.5"},
         {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF.8", "1.0000000000000000001", "Overflow", 16},

@@ -9,15 +9,22 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <cstdlib>
 #include <limits>
+#include <string>
+
+#include <mpfr.h>
 
 #include "tests/floatfn/float_bits.h"
 #include "tests/floatfn/float_operands.h"
+#include "tests/floatfn/mpfr_oracle.h"
 
 namespace velmora {
 namespace {
 
 using test::bitsOf;
+using test::correctlyRounded;
+using test::correctlyRoundedSquareRoot;
 using test::exactly;
 using test::FloatBits;
 using test::OperandSource;
@@ -176,6 +183,13 @@ Float80 fromLongDouble(long double value)
     return Float80::fromBits(signAndExponent, significand);
 }
 
+// Under qemu (the i386 preset) the x87 unit is emulated in software, and the emulation may round otherwise.
+// The emulator says it is there through VELMORA_EMULATOR, which cmake/i686-linux-gnu.cmake has qemu set.
+const char* x87Emulator()
+{
+    return std::getenv("VELMORA_EMULATOR");
+}
+
 TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
 {
     if (!longDoubleIsX87()) GTEST_SKIP() << "long double is not the x87 80-bit type on this processor";
@@ -183,6 +197,8 @@ TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
     constexpr int pairs = 40000;
     OperandSource source(seed);
     const int savedRounding = std::fegetround();
+    int emulationFaults = 0;
+    std::string firstEmulationFault;
     for (int pair = 0; pair < pairs; ++pair) {
         const auto [a, b] = source.nextPair();
         for (const Rounding rounding : {nearest, towardZero}) {
@@ -199,12 +215,28 @@ TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
             const char* names[] = {"+", "-", "×", "/", "√"};
             for (int op = 0; op < 5; ++op) {
                 if (sameBits(fromLongDouble(hardware[op]), software[op])) continue;
-                ADD_FAILURE() << "seed " << seed << " (VELMORA_PROPERTY_SEED), pair " << pair << ": " << a << ' '
-                              << names[op] << ' ' << b << (rounding == nearest ? " to nearest" : " toward zero")
-                              << " gives " << software[op] << ", the x87 unit " << fromLongDouble(hardware[op]);
+                // Where they disagree, the correctly rounded result decides: a calculator that has it is right,
+                // and only an emulated unit may then be wrong.
+                const test::Operation operations[] = {mpfr_add, mpfr_sub, mpfr_mul, mpfr_div};
+                const Float80 reference =
+                    op < 4 ? correctlyRounded(operations[op], a, b, rounding) : correctlyRoundedSquareRoot(a, rounding);
+                testing::Message what;
+                what << "seed " << seed << " (VELMORA_PROPERTY_SEED), pair " << pair << ": " << a << ' ' << names[op]
+                     << ' ' << b << (rounding == nearest ? " to nearest" : " toward zero") << " gives " << software[op]
+                     << ", the x87 unit " << fromLongDouble(hardware[op]) << ", MPFR " << reference;
+                if (sameBits(software[op], reference) && x87Emulator() != nullptr) {
+                    if (emulationFaults++ == 0) firstEmulationFault = what.GetString();
+                    continue;
+                }
+                ADD_FAILURE() << what;
                 return;
             }
         }
+    }
+    if (emulationFaults > 0) {
+        GTEST_SKIP() << "the x87 unit that " << x87Emulator() << " emulates rounded " << emulationFaults
+                     << " results otherwise than MPFR and the calculator, which agreed on each (the first: "
+                     << firstEmulationFault << ")";
     }
 }
 
