@@ -13,6 +13,8 @@
 # non-zero when a step fails. Usage: tests/shell/wayland_on_top_test.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=tests/shell/stop_processes.sh
+source tests/shell/stop_processes.sh
 
 velmora="${1:-build/release/shell/velmora}"
 
@@ -33,19 +35,8 @@ xwayland_pid=""
 velmora_pid=""
 
 stop() {
-    local pid
-    # The program first, then the X server, then the compositor; each only by its own process id.
-    for pid in "$velmora_pid" "$xwayland_pid" "$weston_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        # A process that does not end within two seconds is killed outright.
-        for _ in $(seq 20); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    # The program first, then the X server, then the compositor.
+    stopProcesses "$velmora_pid" "$xwayland_pid" "$weston_pid"
     rm -rf "$workdir"
 }
 trap stop EXIT

@@ -8,6 +8,8 @@
 # non-zero when a step fails. Usage: tests/shell/x11_clipboard_test.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=tests/shell/stop_processes.sh
+source tests/shell/stop_processes.sh
 
 velmora="${1:-build/release/shell/velmora}"
 
@@ -27,19 +29,8 @@ velmora_pid=""
 xclip_pid=""
 
 stop() {
-    local pid
-    # The programs first, then the server; each only by the process id it was started with.
-    for pid in "$xclip_pid" "$velmora_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        # A process that does not end within two seconds is killed outright.
-        for _ in $(seq 20); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    # The programs first, then the server.
+    stopProcesses "$xclip_pid" "$velmora_pid" "$xvfb_pid"
     rm -rf "$workdir"
 }
 trap stop EXIT
