@@ -100,6 +100,10 @@ for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 [[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "Depends names qt6-qpa-plugins, which the window never loads"
+recommends="$(dpkg-deb --field "$deb" Recommends)"
+for package in fonts-dejavu-core fonts-liberation; do
+    [[ ", $recommends," == *", $package"[\ ,]* ]] || fail "Recommends lacks $package, a face the window names: $recommends"
+done
 
 echo "check-package: running lintian on $(basename "$deb")"
 # CI runs as root, which lintian only remarks on; that remark is no finding about the package.
