@@ -17,32 +17,34 @@ struct DesignedAdvance {
 };
 constexpr DesignedAdvance keyFaceAdvances[] = {{'0', 0.556}, {'=', 0.584}};
 
+// `base` in the first of `families` that is installed; the hint picks the kind of face where none is.
+QFont inFaces(const QFont& base, const QStringList& families, QFont::StyleHint hint)
+{
+    QFont font = base;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    return font;
+}
+
 }  // namespace
 
 QFont textFont(const QFont& base)
 {
-    QFont font = base;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return inFaces(base, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, QFont::SansSerif);
 }
 
 QFont signFont(const QFont& base)
 {
-    QFont font = base;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return inFaces(base, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")}, QFont::SansSerif);
 }
 
 QFont controlFont()
 {
     // Where Courier New is missing, Liberation Mono has the same metrics, and DejaVu Sans Mono's letters are
     // as wide within a fiftieth of a pixel, so the texts fit their boxes in every one of them.
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
+    QFont font = inFaces(
+        QFont(), {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
+        QFont::Monospace);
     font.setPixelSize(12);
     font.setWeight(QFont::Medium);
     return font;
@@ -50,9 +52,7 @@ QFont controlFont()
 
 QFont keyFaceFont(int pixelSize, QFont::Weight weight)
 {
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = inFaces(QFont(), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     // DejaVu Sans is a quarter wider, its equals sign nearly half: the stretch narrows its letters to the
