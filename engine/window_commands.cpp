@@ -90,11 +90,12 @@ void switchBase(CalculatorState& state, NumberBase base)
     state.ui.focusRequested = true;
 }
 
-void pasteText(CalculatorState& state, std::string_view text)
+void pasteText(CalculatorState& state, std::string_view text, const NumberConventions& conventions)
 {
     // On the error text a paste starts a new calculation, as C would: nothing of the failed one is kept.
     if (state.errorShown) clearAll(state);
-    text = trimBlanks(text);
+    const std::string read = readPastedNumber(trimBlanks(text), state.modes.base, conventions).text;
+    text = read;
     // A refused paste only warns: the entry, the calculation under way and the memory stay as they were.
     if (std::optional<std::string> refusal = pasteRefusal(state, text)) {
         state.ui.warn(*refusal);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/calculator_state.h"
+#include "engine/number_reader.h"
 
 #include <string_view>
 
@@ -30,7 +31,7 @@ void switchBase(CalculatorState& state, NumberBase base);
 // pending operation, the held operand and the memory stay. A text that is no number of the base, or longer
 // than typing allows now (typingLimit), is refused with a warning and changes nothing. On the error text
 // the calculator is cleared first, as by C.
-void pasteText(CalculatorState& state, std::string_view text);
+void pasteText(CalculatorState& state, std::string_view text, const NumberConventions& conventions = {});
 
 // Cut: the display has already put its selection on the clipboard; the entry is emptied.
 void cutDisplay(CalculatorState& state);
