@@ -2,6 +2,7 @@
 
 #include "engine/command_id.h"
 #include "engine/command_proc.h"
+#include "engine/display_filter.h"
 #include "engine/window_commands.h"
 #include "fixedpoint/digits.h"
 
@@ -21,6 +22,7 @@ enum class Action : std::uint8_t {
     Rad,
     Arc,
     Float,
+    Release,
 };
 
 struct NamedKey {
@@ -76,6 +78,8 @@ constexpr std::array namedKeys{
     NamedKey{"rad", Action::Rad},
     NamedKey{"arc", Action::Arc},
     NamedKey{"float", Action::Float},
+    // A key released in the display that gives no command: the display's length cut alone.
+    NamedKey{"release", Action::Release},
 };
 
 constexpr std::string_view pastePrefix = "paste:";
@@ -111,6 +115,7 @@ void runNamedKey(CalculatorState& state, const NamedKey& key)
     case Action::Rad: clickRadBox(state); return;
     case Action::Arc: clickArcBox(state); return;
     case Action::Float: clickFloatBox(state); return;
+    case Action::Release: displayKeyUp(state, DisplayKey::Other); return;
     }
 }
 

@@ -32,6 +32,7 @@ constexpr std::string_view usage =
     "  clear ce back     the C, CE and Back Space buttons\n"
     "  dec hex oct bin   the base buttons\n"
     "  deg rad arc float a click on that box\n"
+    "  release           a key released in the display that gives no command: its length cut alone\n"
     "  paste:TEXT        paste TEXT; paste:\"...\" takes \\\" \\\\ \\n and \\t escapes\n"
     "\n"
     "Options:\n"

@@ -1,6 +1,6 @@
 #include "engine/base_conversion.h"
 
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "engine/memory.h"
 #include "engine/show_result.h"
 #include "fixedpoint/convert_base.h"

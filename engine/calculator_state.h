@@ -29,14 +29,19 @@ struct HeldNumber {
     Float80 floating;
 };
 
-// The number the next command works on. Typing and a shown result only change the display text: the number
-// is then read from the text by the first command that needs it (currentNumber() in engine/current_number.h),
-// and `unread` says that `value` does not hold it yet. Otherwise the number is kept in `value` apart from the display:
-// an operator key empties the display but keeps the number, π keeps its full float behind the 18 decimals shown, MR
-// brings the memory's float, and a base switch keeps the float as it was.
+// Whether the display's text is the current number, or the number is held apart from the text.
+enum class EntryState : std::uint8_t {
+    Typed,  // the display's text is the number: digits typed, Back Space, the sign toggled on a typed entry
+    Kept,   // `number` is the number: shown whole (a result, π, MR, a base switch, a long paste), or behind an
+            // empty display while an operation waits for its second number
+};
+
+// The number the next command works on. A typed text is read by the first command that needs it (reading it
+// after every digit would read a long entry again and again), and only the entry (engine/entry.h) reads it.
 struct CurrentNumber {
-    HeldNumber value;
-    bool unread = false;  // while set, `value.floating` is only what an empty text keeps
+    EntryState state = EntryState::Kept;
+    HeldNumber number;  // Kept: the number. Typed: the text's reading once `read` is set
+    bool read = true;   // Typed: a command has read the text since it last changed
 };
 
 // What = completes. The basic operations come first: HYP or x^N pressed while a division still waits for

@@ -1,6 +1,6 @@
 #include "engine/clear_all.h"
 
-#include "engine/current_number.h"
+#include "engine/entry.h"
 
 namespace velmora {
 

@@ -1,13 +1,10 @@
 #include "engine/command_proc.h"
 
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "engine/equals.h"
 #include "engine/functions.h"
 #include "engine/memory.h"
 #include "engine/operators.h"
-#include "fixedpoint/digits.h"
-
-#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -20,63 +17,6 @@ constexpr unsigned commandNumber(CommandId command)
 bool isDigitOfBase(unsigned value, unsigned base)
 {
     return value < base;
-}
-
-// A pasted text must read as a number of the current base: digits, at most one point, and one minus
-// sign in front of at least one digit. Letters come here already upper-cased.
-bool isPastableNumber(std::string_view text, unsigned base)
-{
-    bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    bool point = false;
-    bool digit = false;
-    for (char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (isDisplayDigit(c) && isDigitOfBase(digitValue(c), base)) {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit || !negative;
-}
-
-// Letters a to f (and everything else above Z) are upper-cased the old way, by subtracting 0x20.
-void upperCasePaste(std::string& text)
-{
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) > 'Z') c = static_cast<char>(static_cast<unsigned char>(c) - 0x20);
-    }
-}
-
-// An entry key: the digit or the point is appended to the display's text, or a pasted text that the display
-// already shows is checked. Typing changes nothing but the text; the number is read from it when needed.
-void typeEntry(CalculatorState& state, CommandId command)
-{
-    std::string text(state.ui.display, 0, displayReadLimit);
-    char typed = 0;
-    if (command == CommandId::PasteCheck) {
-        upperCasePaste(text);
-        if (std::optional<std::string> refusal = pasteRefusal(state, text)) {
-            state.ui.warn(*refusal);
-            return;
-        }
-    } else if (command == CommandId::Point) {
-        // A second point is ignored, even one beyond what the display reads.
-        if (state.ui.display.find('.') == std::string::npos) typed = '.';
-    } else {
-        typed = digitCharacter(commandNumber(command) - commandNumber(CommandId::Digit0));
-    }
-    // A lone zero is replaced by whatever is typed next, a pasted zero too.
-    if (text == "0") text.clear();
-    if (typed != 0) text += typed;
-    if (std::size_t limit = entryLengthLimit(state, text.size()); limit != 0) {
-        state.ui.beep();
-        text.resize(limit);
-    }
-    showTypedNumber(state, text);
-    state.ui.caret = std::min(displayReadLimit, state.ui.display.size());
 }
 
 bool isDigitKey(CommandId command)
@@ -156,41 +96,6 @@ Waiting waitingOperation(const CalculatorState& state)
     return state.calculation ? state.calculation->waiting : Waiting::Nothing;
 }
 
-std::size_t typingLimit(const CalculatorState& state)
-{
-    std::size_t limit = state.modes.base == 16 ? hexadecimalEntryLimit : displayEntryLimit;
-    const Waiting waiting = waitingOperation(state);
-    if (waiting == Waiting::Divide || state.modes.floatingPoint) limit = std::min(limit, divisorEntryLimit);
-    if (waiting == Waiting::Multiply) limit = std::min(limit, factorEntryLimit);
-    return limit;
-}
-
-std::string pasteTooLongText(std::size_t limit)
-{
-    return "Your Paste Selection Is Too Long!\r\nThe Entry Holds At Most " + std::to_string(limit) + " Characters.";
-}
-
-std::optional<std::string> pasteRefusal(const CalculatorState& state, std::string_view text)
-{
-    std::string upperCased(text);
-    upperCasePaste(upperCased);
-    // A text that is no number at all is out of range, however long it is.
-    if (!isPastableNumber(upperCased, state.modes.base)) return std::string(pasteWarningText);
-    if (std::size_t limit = typingLimit(state); upperCased.size() > limit) return pasteTooLongText(limit);
-    return std::nullopt;
-}
-
-std::size_t entryLengthLimit(const CalculatorState& state, std::size_t length)
-{
-    const std::size_t displayLimit = state.modes.base == 16 ? hexadecimalEntryLimit : displayEntryLimit;
-    const Waiting waiting = waitingOperation(state);
-    if (length > displayLimit) return displayLimit;
-    if (waiting == Waiting::Multiply && length > factorEntryLimit) return factorEntryLimit;
-    if ((waiting == Waiting::Divide || state.modes.floatingPoint) && length > divisorEntryLimit)
-        return divisorEntryLimit;
-    return 0;
-}
-
 void commandProc(CalculatorState& state, CommandId command, CommandSource source)
 {
     state.ui.operatorIndicator = blankText;
@@ -199,7 +104,7 @@ void commandProc(CalculatorState& state, CommandId command, CommandSource source
     if (state.errorShown) return;
 
     if (isEntryKey(command, state.modes.base)) {
-        typeEntry(state, command);
+        typeEntryKey(state, command);
         return;
     }
     // A digit that the base does not have does nothing; typed, it beeps, since its keypad button is greyed

@@ -2,9 +2,7 @@
 
 #include "engine/clear_all.h"
 #include "engine/command_proc.h"
-#include "engine/current_number.h"
-
-#include <algorithm>
+#include "engine/entry.h"
 
 namespace velmora {
 namespace {
@@ -12,24 +10,6 @@ namespace {
 constexpr unsigned keyNumber(DisplayKey key)
 {
     return static_cast<unsigned>(key);
-}
-
-// The display's text is cut one character below the dispatcher's own limits, so that the key's command
-// that follows still has room for its digit.
-void cutLongEntry(CalculatorState& state)
-{
-    const std::size_t length = std::min(state.ui.display.size(), displayReadLimit);
-    const Waiting waiting = waitingOperation(state);
-    std::size_t keep = 0;
-    if (length > factorEntryLimit && waiting == Waiting::Multiply) {
-        keep = factorEntryLimit - 1;
-    } else if (length > divisorEntryLimit && (waiting == Waiting::Divide || state.modes.floatingPoint)) {
-        keep = divisorEntryLimit - 1;
-    }
-    if (keep == 0) return;
-    state.ui.beep();
-    // Only the text is cut: the number stays the one that was shown until the next key changes it.
-    showKeepingNumber(state, state.ui.display.substr(0, keep));
 }
 
 }  // namespace
@@ -98,7 +78,7 @@ void displayKeyDown(CalculatorState& state, DisplayKey key, DisplaySelection sel
 void displayKeyUp(CalculatorState& state, DisplayKey key)
 {
     state.ui.focusRequested = true;
-    cutLongEntry(state);
+    cutTypedEntry(state);
     if (std::optional<CommandId> command = commandForKey(key)) {
         commandProc(state, *command, CommandSource::Keyboard);
     }

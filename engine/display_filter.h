@@ -75,9 +75,9 @@ std::optional<DisplayKey> keyForCharacter(char32_t character);
 // the whole entry first; Ctrl is spared so that the selection survives for Ctrl+C and Ctrl+X.
 void displayKeyDown(CalculatorState& state, DisplayKey key, DisplaySelection selection);
 
-// A key came up (or a "+" or "*" was typed). The focus returns to the window; an entry too long for the
-// pending multiplication (more than 16 characters) is cut to 15, one too long for a pending division or
-// Floating Point (more than 19) to 18, each with a beep; then the key's command, if it has one, runs.
+// A key came up (or a "+" or "*" was typed). The focus returns to the window; a typed entry too long for
+// the pending multiplication or division is cut with a beep (cutTypedEntry in engine/entry.h); then the
+// key's command, if it has one, runs.
 void displayKeyUp(CalculatorState& state, DisplayKey key);
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 #include "engine/equals.h"
 
 #include "engine/arithmetic.h"
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "engine/operators.h"
 #include "engine/show_result.h"
 #include "fixedpoint/fixed_multiply.h"
@@ -94,7 +94,10 @@ void finishCalculation(CalculatorState& state, LastDigit lastDigit)
             return;
         }
         if (calculation.waiting == Waiting::Power && isWhole(y) && isWhole(x)) {
-            showExactResult(state, powerOfBase(y, x, base));
+            // 0^n is 0 whatever the sign of the zero, as in Floating Point: (-0)^3 shows 0, not -0.
+            FixedNumber powerBase = y;
+            if (isZero(powerBase)) powerBase.negative = false;
+            showExactResult(state, powerOfBase(powerBase, x, base));
             return;
         }
     }
@@ -142,8 +145,8 @@ void pressPercent(CalculatorState& state)
         shown = formatFixed(percentage.number, base).text;
     }
 
-    // The percentage counts as a number entered: the current number is the shown text's.
-    showEntry(state, shown);
+    // The percentage becomes the current number, kept as shown; a waiting operation stays.
+    showNumberText(state, shown);
 }
 
 }  // namespace velmora

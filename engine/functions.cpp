@@ -1,9 +1,10 @@
 #include "engine/functions.h"
 
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "engine/equals.h"
 #include "engine/show_result.h"
 #include "fixedpoint/fixed_multiply.h"
+#include "fixedpoint/parse_fixed.h"
 #include "floatfn/exponential_kernels.h"
 #include "floatfn/float_text.h"
 #include "floatfn/float_functions.h"
@@ -19,12 +20,9 @@ bool displayIsEmpty(const CalculatorState& state)
     return state.ui.display.empty();
 }
 
-// The display's number as a float, read anew from its text; an empty display gives the current number's
-// float. A number kept apart from its text (MR, π, a base switch) is read again here.
 Float80 displayedFloat(CalculatorState& state)
 {
-    if (state.current.unread || displayIsEmpty(state)) return currentNumber(state).floating;
-    return textToFloat(state.ui.display, state.modes.base).value_or(Float80{});
+    return functionArgument(state, FloatReading::ShownDigits);
 }
 
 }  // namespace
@@ -34,21 +32,13 @@ void pressPi(CalculatorState& state)
     // Base 10 shows the familiar 18 decimals; the other bases show pi written in their own digits, so that
     // the exact form read from the display is pi in every base. The float stays the full 80-bit pi.
     const unsigned base = state.modes.base;
-    showEntry(state, base == 10 ? std::string(piText) : floatToText(pi(), base, false).displayText);
-    keepCurrentNumber(state, {currentNumber(state).exact, pi()});
+    const std::string shown = base == 10 ? std::string(piText) : floatToText(pi(), base, false).displayText;
+    showKeptNumber(state, shown, {parseFixed(shown, base).number, pi()});
 }
 
 void changeSign(CalculatorState& state)
 {
-    const std::string& shown = state.ui.display;
-    std::string toggled = !shown.empty() && shown.front() == '-' ? shown.substr(1) : "-" + shown;
-    // The sign is toggled as text, so it works on a number still being typed; a lone minus reads as -0 and
-    // waits for the digits typed after it, and taking it away again leaves the number as it was.
-    if (toggled.empty()) {
-        showKeepingNumber(state, "");
-        return;
-    }
-    showEntry(state, toggled);
+    toggleSign(state);
 }
 
 void pressSquare(CalculatorState& state)
@@ -128,9 +118,8 @@ Float80 inverseTrigonometric(Trigonometric key, Float80 x, AngleUnit unit)
 
 void pressTrigonometric(CalculatorState& state, Trigonometric key)
 {
-    // The angle is the current number's float; a number kept apart from its text is not read again.
     const AngleUnit unit = state.modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
-    const Float80 angle = currentNumber(state).floating;
+    const Float80 angle = functionArgument(state, FloatReading::WholeNumber);
     const Float80 result =
         state.modes.arc ? inverseTrigonometric(key, angle, unit) : directTrigonometric(key, angle, unit);
     // An exact zero shows as 0: the sign that the exact functions give a zero (tan 180° is -0, as is the

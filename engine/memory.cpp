@@ -1,7 +1,7 @@
 #include "engine/memory.h"
 
 #include "engine/arithmetic.h"
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "engine/operators.h"
 #include "engine/show_result.h"
 #include "fixedpoint/format_fixed.h"

@@ -1,7 +1,7 @@
 #include "engine/operators.h"
 
 #include "engine/arithmetic.h"
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "engine/show_result.h"
 #include "fixedpoint/format_fixed.h"
 #include "fixedpoint/parse_fixed.h"
@@ -14,18 +14,6 @@ enum class Evaluation : std::uint8_t {
     Done,    // the held first operand is ready for the next operation
     Failed,  // the operation failed: the error text is shown and nothing is held any more
 };
-
-// The number on the display as a first operand: exactly as shown, with the float of the current number.
-// With the Floating Point box on, the current number is taken whole.
-HeldNumber displayedOperand(CalculatorState& state)
-{
-    const bool readFromDisplay = state.current.unread;
-    HeldNumber operand = currentNumber(state);
-    // A number just read from the display is its text's; a kept one may differ from the text (MR shown cut).
-    if (!readFromDisplay && !state.modes.floatingPoint)
-        operand.exact = parseFixed(state.ui.display, state.modes.base).number;
-    return operand;
-}
 
 Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool numberShown)
 {
@@ -49,7 +37,7 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
 {
     const std::optional<Operation> operation = basicOperation(calculation.waiting);
     if (!operation) {
-        if (numberShown) calculation.firstOperand = displayedOperand(state);
+        if (numberShown) calculation.firstOperand = operandNumber(state);
         return Evaluation::Done;
     }
     // A division by an empty entry waits for its divisor; the held operand stays.
@@ -88,14 +76,14 @@ Calculation* evaluatePending(CalculatorState& state)
 {
     const bool numberShown = !state.ui.display.empty();
     if (!state.calculation) {
-        state.calculation = Calculation{displayedOperand(state)};
+        state.calculation = Calculation{operandNumber(state)};
     } else if (state.modes.floatingPoint) {
         if (evaluateFloat(state, *state.calculation, numberShown) == Evaluation::Failed) return nullptr;
     } else {
         if (evaluateExact(state, *state.calculation, numberShown) == Evaluation::Failed) return nullptr;
     }
     Calculation& calculation = *state.calculation;
-    showKeepingNumber(state, "");
+    hideCurrentNumber(state);
     return &calculation;
 }
 

@@ -1,22 +1,11 @@
 #include "engine/show_result.h"
 
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "fixedpoint/format_fixed.h"
 #include "floatfn/float_text.h"
 
-#include <algorithm>
-
 namespace velmora {
 namespace {
-
-// Where the caret stands after a result, MR or a base switch: the 33rd character, or the end of a shorter
-// text.
-constexpr std::size_t resultCaret = 33;
-
-void placeResultCaret(CalculatorState& state)
-{
-    state.ui.caret = std::min(resultCaret, state.ui.display.size());
-}
 
 // A result or an error ends the calculation under way; the current number is zero until the shown text
 // says otherwise.
@@ -31,7 +20,7 @@ void endCalculation(CalculatorState& state)
 void showResult(CalculatorState& state, std::string_view text)
 {
     endCalculation(state);
-    showEntry(state, text);
+    showNumberText(state, text);
 }
 
 void showExactResult(CalculatorState& state, const FixedResult& result)
@@ -53,24 +42,11 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit)
     showResult(state, text.displayText);
 }
 
-void showEntry(CalculatorState& state, std::string_view text)
-{
-    showTypedNumber(state, text);
-    placeResultCaret(state);
-}
-
-void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
-{
-    state.ui.show(text);
-    placeResultCaret(state);
-    keepCurrentNumber(state, number);
-}
-
 void showError(CalculatorState& state)
 {
     endCalculation(state);
-    state.ui.show(outOfRangeText);
-    placeResultCaret(state);
+    // The error text has no value: the current number behind it is zero.
+    showKeptNumber(state, outOfRangeText, HeldNumber{});
     state.errorShown = true;
 }
 

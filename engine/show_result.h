@@ -21,14 +21,6 @@ void showExactResult(CalculatorState& state, const FixedResult& result);
 enum class LastDigit : std::uint8_t { AsCut, Raised };
 void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit = LastDigit::AsCut);
 
-// Shows `text` and makes it the current number as if it had been typed; a waiting calculation stays.
-// Percent, π and +/- end this way.
-void showEntry(CalculatorState& state, std::string_view text);
-
-// Shows `text` with the caret where a result leaves it, and makes `number` the current number apart from the
-// text; a waiting calculation stays. MR and a base switch end this way.
-void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number);
-
 // Shows the out-of-range text as the result of a failed operation: the current number becomes zero, and
 // nothing is held or waits. Every calculator key is then ignored until the display is cleared.
 void showError(CalculatorState& state);

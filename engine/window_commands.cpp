@@ -2,25 +2,9 @@
 
 #include "engine/base_conversion.h"
 #include "engine/clear_all.h"
-#include "engine/command_proc.h"
-#include "engine/current_number.h"
+#include "engine/entry.h"
 
 namespace velmora {
-namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 void backSpace(CalculatorState& state)
 {
@@ -31,15 +15,15 @@ void backSpace(CalculatorState& state)
         clearAll(state);
         return;
     }
-    const std::string cut = shown.substr(0, shown.size() - 1);
     state.ui.focusRequested = true;
     if (state.errorShown) {
         // What is left of the error text has no value either; once it is all gone, keys work again.
+        const std::string cut = shown.substr(0, shown.size() - 1);
         state.ui.show(cut);
         state.errorShown = !cut.empty();
         return;
     }
-    showTypedNumber(state, cut);
+    eraseLastCharacter(state);
 }
 
 void clearEntry(CalculatorState& state)
@@ -94,17 +78,7 @@ void pasteText(CalculatorState& state, std::string_view text, const NumberConven
 {
     // On the error text a paste starts a new calculation, as C would: nothing of the failed one is kept.
     if (state.errorShown) clearAll(state);
-    const std::string read = readPastedNumber(trimBlanks(text), state.modes.base, conventions).text;
-    text = read;
-    // A refused paste only warns: the entry, the calculation under way and the memory stay as they were.
-    if (std::optional<std::string> refusal = pasteRefusal(state, text)) {
-        state.ui.warn(*refusal);
-        return;
-    }
-    // Otherwise the text replaces the entry only, as CE and then typing it would.
-    clearEntry(state);
-    state.ui.show(text);
-    commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
+    pasteNumber(state, text, conventions);
 }
 
 void cutDisplay(CalculatorState& state)

@@ -27,10 +27,9 @@ void clickArcBox(CalculatorState& state);
 // display, the held operand and the memory are rewritten in it by value (convertDisplayBase).
 void switchBase(CalculatorState& state, NumberBase base);
 
-// Paste: the text (white space around it dropped) replaces the entry, as CE and typing it would; the
-// pending operation, the held operand and the memory stay. A text that is no number of the base, or longer
-// than typing allows now (typingLimit), is refused with a warning and changes nothing. On the error text
-// the calculator is cleared first, as by C.
+// Paste: the text, read with the desktop's number conventions, replaces the entry only; the pending
+// operation, the held operand and the memory stay (pasteNumber in engine/entry.h). A refused paste warns and
+// changes nothing. On the error text the calculator is cleared first, as by C.
 void pasteText(CalculatorState& state, std::string_view text, const NumberConventions& conventions = {});
 
 // Cut: the display has already put its selection on the clipboard; the entry is emptied.

@@ -1,6 +1,6 @@
 #include "fuzz/engine_invariants.h"
 
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "fixedpoint/digits.h"
 #include "fixedpoint/fixed_number.h"
 #include "fixedpoint/parse_fixed.h"

@@ -201,11 +201,11 @@ TEST(VelmoraKeysInput, TenMegabyteLinesRunWhole)
     EXPECT_LT(unknown.err.size(), 200u);
     EXPECT_EQ(unknown.status, 2);
 
-    // A paste longer than typing allows is refused whole, blanks around it or not.
+    // A paste of more than 1000 characters is refused whole before it is read, blanks around it or not.
     KeysRun paste = runKeys("--json", "paste:" + digits + "\n" + "paste:\"" + blanks + digits + "\"\n");
     const std::string refused =
         "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": "
-        "\"Your Paste Selection Is Too Long!\\r\\nThe Entry Holds At Most 34 Characters.\", "
+        "\"Your Paste Selection Is Too Long!\\r\\nA Paste Reads At Most 1000 Characters.\", "
         "\"base\": 10, \"angle\": \"deg\", \"float\": false, \"arc\": false}\n";
     EXPECT_EQ(paste.out, refused + refused);
     EXPECT_EQ(paste.status, 0);

@@ -166,6 +166,22 @@ const PasteCase pasteCases[] = {
     {"1234567890123456789012345678901234", "dec", "1234567890123456789012345678901234",
      "1234567890123456789012345678901235"},
     {"1234567890ABCDEF1234567890AB", "hex", "1234567890ABCDEF1234567890AB", "1234567890ABCDEF1234567890AC"},
+    // Beyond what typing allows, the number is shown whole as a result shows it.
+    {"999999999999999999990000000000000001", "dec", "999999999999999999990000000000000001",
+     "999999999999999999990000000000000002"},
+    {"340282366920938463463374607431768211454", "dec", "340282366920938463463374607431768211454",
+     "340282366920938463463374607431768211455"},
+    {"0000000000000000000000000000000000012.5", "dec", "12.5", "13.5"},
+    // Nineteen fraction digits are kept, the twentieth rounds them, as the exact mode rounds a result.
+    {"0.1234567890123456789123456789012345", "dec", "0.1234567890123456789", "1.1234567890123456789"},
+    {"0.1234567890123456789500000000000000", "dec", "0.1234567890123456790", "1.1234567890123456790"},
+    // What other programs write: a plus sign, the minus sign U+2212, a decimal comma, grouping.
+    {"+5", "dec", "5", "6"},
+    {"\u22125", "dec", "-5", "-4"},
+    {"1,5", "dec", "1.5", "2.5"},
+    {"1,234.5", "dec", "1234.5", "1235.5"},
+    {"0xff", "hex", "FF", "100"},
+    {"0b101", "bin", "101", "110"},
 };
 
 // A pasted text replaces the entry as CE and typing it would: what was entered goes, and the pending
@@ -200,46 +216,39 @@ TEST(Paste, ThePendingOperationGoesOnWithThePastedNumber)
 
 struct RefusedPaste {
     const char* name;
-    const char* text;
+    std::string text;
     const char* setting;  // the base and Floating Point mode
     const char* pending;  // pressed after the first 1, before the second is typed; = for none
     std::string warning;
 };
 
 const std::string outOfRange = "Your Paste Selection Is Out Of\r\nRange For The Base Setting!";
-
-std::string tooLong(int limit)
-{
-    return "Your Paste Selection Is Too Long!\r\nThe Entry Holds At Most " + std::to_string(limit) + " Characters.";
-}
+const std::string notANumber = "Your Paste Selection Is\r\nNot A Number!";
+const std::string tooLarge = "Your Paste Selection Is Too\r\nLarge For The Calculator!";
+const std::string tooLong = "Your Paste Selection Is Too Long!\r\nA Paste Reads At Most 1000 Characters.";
 
 const RefusedPaste refusedPastes[] = {
-    {"a letter", "12x", "", "=", outOfRange},
-    {"a blank inside", "1 2", "", "=", outOfRange},
-    {"a line break inside", "1\n2", "", "=", outOfRange},
-    {"two points", "1.2.3", "", "=", outOfRange},
-    {"two minus signs", "--5", "", "=", outOfRange},
-    {"a minus sign after", "5-", "", "=", outOfRange},
-    {"a lone minus sign", "-", "", "=", outOfRange},
-    {"a plus sign", "+5", "", "=", outOfRange},
+    {"a letter", "12x", "", "=", notANumber},
+    {"a blank inside", "1 2", "", "=", notANumber},
+    {"a line break inside", "1\n2", "", "=", notANumber},
+    {"two points", "1.2.3", "", "=", notANumber},
+    {"two minus signs", "--5", "", "=", notANumber},
+    {"a minus sign after", "5-", "", "=", notANumber},
+    {"a lone minus sign", "-", "", "=", notANumber},
     {"8 in octal", "9", "oct", "=", outOfRange},
     {"2 in binary", "2", "bin", "=", outOfRange},
     {"letters in decimal", "ff", "", "=", outOfRange},
-    {"g in hexadecimal", "g", "hex", "=", outOfRange},
+    {"g in hexadecimal", "g", "hex", "=", notANumber},
     // A text that starts like the error text is checked like any other (it used to stay on the display).
-    {"a star", "*7", "", "=", outOfRange},
-    {"the error text", "** The output is out of range **", "", "=", outOfRange},
-    // No number at all is out of range, however long.
-    {"a long text", "The quick brown fox jumps over the lazy dog", "", "=", outOfRange},
-    // The limits of typing: 34 characters, 28 in base 16, 19 after a division or in Floating Point mode,
-    // 16 after a multiplication. Sign and point count.
-    {"35 characters", "1234567890123456789012345678901234.", "", "=", tooLong(34)},
-    {"35 with the sign", "-1234567890123456789012345678901234", "", "+", tooLong(34)},
-    {"29 in base 16", "1234567890ABCDEF1234567890ABC", "hex", "=", tooLong(28)},
-    {"20 after a division", "12345678901234567890", "", "/", tooLong(19)},
-    {"20 in Floating Point", "1234567890.123456789", "float", "-", tooLong(19)},
-    {"17 after a multiplication", "12345678901234567", "", "x", tooLong(16)},
-    {"17 after a multiplication in Floating Point", "-1234567890123456", "float", "x", tooLong(16)},
+    {"a star", "*7", "", "=", notANumber},
+    {"the error text", "** The output is out of range **", "", "=", notANumber},
+    {"a sentence", "The quick brown fox jumps over the lazy dog", "", "=", notANumber},
+    // Typing's limits do not refuse a paste; the calculator's range does.
+    {"2^128", "340282366920938463463374607431768211456", "", "x", tooLarge},
+    {"2^128 in base 16", "100000000000000000000000000000000", "hex", "=", tooLarge},
+    {"beyond the float's display", "123456789012345678901234567890", "float", "-", tooLarge},
+    // More than a thousand characters are not read at all.
+    {"1001 digits", std::string(1001, '1'), "", "=", tooLong},
 };
 
 TEST(Paste, ARefusedPasteWarnsAndChangesNothing)
@@ -268,19 +277,23 @@ TEST(Paste, ARefusedPasteWarnsAndChangesNothing)
     }
 }
 
-TEST(Paste, TheLimitIsThatOfTypingAtTheTimeOfThePaste)
+// A paste longer than typing allows is a number shown whole, not typed: a digit typed after it is appended
+// as after a result, under the limits of typing.
+TEST(Paste, TypingLimitsDoNotRefuseAPaste)
 {
-    // Exactly the limit is taken; the pending multiplication's 16 holds until its second number is done.
     CalculatorState state = afterKeys("3 x");
-    pasteText(state, "1234567890123456");
-    EXPECT_EQ(state.ui.display, "1234567890123456");
-    EXPECT_EQ(countEvents(state, UiEvent::Kind::Warning), 0);
-    press(state, "=");
-    EXPECT_EQ(state.ui.display, "3703703670370368");
-
     pasteText(state, "12345678901234567890");
     EXPECT_EQ(state.ui.display, "12345678901234567890");
     EXPECT_EQ(countEvents(state, UiEvent::Kind::Warning), 0);
+    press(state, "release =");
+    EXPECT_EQ(state.ui.display, "37037036703703703670");
+
+    state = afterKeys("1 / 3 = 2 x");
+    pasteText(state, "0.3333333333333333333");
+    EXPECT_EQ(state.ui.display, "0.3333333333333333333");
+    const keys::LineResult typed = press(state, "7");
+    EXPECT_EQ(state.ui.display, "0.33333333333333");
+    EXPECT_EQ(typed.beeps, 1U);
 }
 
 // Nothing of the failed calculation is kept: the 1 typed after the paste is appended to it, and = finds

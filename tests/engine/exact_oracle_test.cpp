@@ -181,12 +181,22 @@ std::string typedText(const std::string& keys, std::size_t limit)
     return text;
 }
 
-// What the display shows after `text` is pasted over `shown` with nothing pending: a lone zero gives way to
-// nothing, and a text longer than typing allows is refused, leaving the display as it was.
-std::string pastedText(const std::string& text, unsigned base, const std::string& shown)
+// What the display shows after `text` is pasted with nothing pending: a lone zero gives way to nothing, and a
+// text longer than typing allows shows its number as a result does, without the zeros that lead its integer
+// part and with no point when its fraction is zero. (The generated fractions are short enough not to round.)
+std::string pastedText(const std::string& text, unsigned base)
 {
-    if (text.size() > typingLimit(Op::None, base)) return shown;
-    return text == "0" ? std::string() : text;
+    if (text.size() <= typingLimit(Op::None, base)) return text == "0" ? std::string() : text;
+    const bool negative = text.front() == '-';
+    const std::string digits = text.substr(negative ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    std::string integer = digits.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (integer.empty()) integer = "0";
+    std::string shown = (negative ? "-" : "") + integer;
+    if (fraction.find_first_not_of('0') != std::string::npos) shown += "." + fraction;
+    return shown;
 }
 
 class CalculationMaker {
@@ -252,20 +262,14 @@ protected:
         line_.clear();
         base_ = base;
         failed_ = false;
-        // A base switch on a fresh calculator shows 0.
-        std::string shown;
-        if (base != 10) {
-            press(baseKeys[base]);
-            shown = "0";
-        }
+        if (base != 10) press(baseKeys[base]);
 
         // Sometimes a signed number waits in the memory, to be recalled as a second operand.
         std::optional<Exact> memory;
         if (maker.pick(3) == 0) {
             const std::string text = (maker.pick(2) == 0 ? "-" : "") + maker.digitsText();
             press("paste:" + text + " ms clear");
-            memory = readText(pastedText(text, base, shown), base);
-            shown.clear();
+            memory = readText(pastedText(text, base), base);
         }
 
         // The first number is typed, or pasted with either sign.
@@ -274,7 +278,7 @@ protected:
         if (maker.pick(3) == 0) {
             first = (maker.pick(2) == 0 ? "-" : "") + first;
             press("paste:" + first);
-            firstShown = pastedText(first, base, shown);
+            firstShown = pastedText(first, base);
         } else {
             press(first);
             firstShown = typedText(first, typingLimit(Op::None, base));

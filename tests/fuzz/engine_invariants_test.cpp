@@ -1,7 +1,7 @@
 // The fuzzer's own parts: the kept inputs (the seed corpus and every input that once broke the engine) replay
 // without a breach in every preset, the invariant checks notice a broken state, and the byte map drives the
 // engine as its table says.
-#include "engine/current_number.h"
+#include "engine/entry.h"
 #include "fuzz/engine_invariants.h"
 #include "fuzz/fuzz_actions.h"
 

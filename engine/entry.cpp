@@ -1,0 +1,258 @@
+#include "engine/entry.h"
+
+#include "engine/clear_all.h"
+#include "engine/command_proc.h"
+#include "fixedpoint/digits.h"
+#include "fixedpoint/format_fixed.h"
+#include "fixedpoint/parse_fixed.h"
+#include "floatfn/float_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmora {
+namespace {
+
+// Where the caret stands after a result, MR or a base switch: the 33rd character, or the end of a shorter
+// text.
+constexpr std::size_t resultCaret = 33;
+
+void placeResultCaret(CalculatorState& state)
+{
+    state.ui.caret = std::min(resultCaret, state.ui.display.size());
+}
+
+// One limit on the length of an entry. The three callers apply the table differently: a typed key cuts the
+// text at the first limit it exceeds; a paste is entered as typed only when it is within every limit; and
+// a key release in the display cuts a typed entry one character below the first limit of a waiting operand
+// that it exceeds, so that the key's own digit still fits.
+struct LengthRule {
+    std::size_t limit = 0;
+    bool cutOnKeyRelease = false;
+};
+
+struct LengthRules {
+    std::array<LengthRule, 3> rules{};
+    std::size_t count = 0;
+
+    const LengthRule* begin() const { return rules.data(); }
+    const LengthRule* end() const { return rules.data() + count; }
+};
+
+// The rules that apply now, in the order they are checked.
+LengthRules lengthRules(const CalculatorState& state)
+{
+    LengthRules applying;
+    const auto add = [&applying](LengthRule rule) { applying.rules.at(applying.count++) = rule; };
+    add({state.modes.base == 16 ? hexadecimalEntryLimit : displayEntryLimit, false});
+    const Waiting waiting = state.calculation ? state.calculation->waiting : Waiting::Nothing;
+    if (waiting == Waiting::Multiply) add({factorEntryLimit, true});
+    if (waiting == Waiting::Divide || state.modes.floatingPoint) add({divisorEntryLimit, true});
+    return applying;
+}
+
+// A text the calculator or the user wrote, read exactly and as textToFloat reads it.
+HeldNumber readText(std::string_view text, unsigned base)
+{
+    return {parseFixed(text, base).number, textToFloat(text, base).value_or(Float80{})};
+}
+
+// Shows `text` as the typed number. An empty text has nothing to read: it is zero with the float of the
+// number before it, so Back Space down to nothing leaves the float of the last digit.
+void showTypedText(CalculatorState& state, std::string_view text)
+{
+    if (text.empty()) {
+        const Float80 before = currentNumber(state).floating;
+        state.ui.show(text);
+        keepCurrentNumber(state, {FixedNumber{}, before});
+        return;
+    }
+    state.ui.show(text);
+    state.current.state = EntryState::Typed;
+    state.current.read = false;
+}
+
+// A paste longer than typing allows, shown whole as the mode shows a result. Returns TooLarge, changing
+// nothing, when the mode cannot hold its integer part.
+PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
+{
+    const unsigned base = state.modes.base;
+    std::string shown;
+    HeldNumber number;
+    if (state.modes.floatingPoint) {
+        // FIXME: the nearest float of a long text comes with the float layer's reader.
+        const std::optional<Float80> nearest = textToFloat(text, base);
+        if (!nearest) return PasteRefusal::TooLarge;
+        FloatText written = floatToText(*nearest, base, false);
+        if (written.outOfRange) return PasteRefusal::TooLarge;
+        shown = std::move(written.displayText);
+        number = {parseFixed(shown, base).number, *nearest};
+    } else {
+        const ParseResult parsed = parseFixed(text, base);
+        if (parsed.status != FixedStatus::Ok) return PasteRefusal::TooLarge;
+        shown = formatFixed(parsed.number, base).text;
+        number = {parsed.number, textToFloat(shown, base).value_or(Float80{})};
+    }
+    clearEntryOnly(state);
+    state.ui.operatorIndicator = blankText;
+    showKeptNumber(state, shown, number);
+    return PasteRefusal::None;
+}
+
+}  // namespace
+
+const HeldNumber& currentNumber(CalculatorState& state)
+{
+    CurrentNumber& current = state.current;
+    if (current.state == EntryState::Typed && !current.read) {
+        current.number = readText(state.ui.display, state.modes.base);
+        current.read = true;
+    }
+    return current.number;
+}
+
+HeldNumber peekCurrentNumber(const CalculatorState& state)
+{
+    const CurrentNumber& current = state.current;
+    if (current.state == EntryState::Typed && !current.read) return readText(state.ui.display, state.modes.base);
+    return current.number;
+}
+
+HeldNumber operandNumber(CalculatorState& state)
+{
+    HeldNumber operand = currentNumber(state);
+    // A kept number is taken as the display shows it; with Floating Point on, whole.
+    if (state.current.state == EntryState::Kept && !state.modes.floatingPoint)
+        operand.exact = parseFixed(state.ui.display, state.modes.base).number;
+    return operand;
+}
+
+Float80 functionArgument(CalculatorState& state, FloatReading reading)
+{
+    const bool shownIsNumber = state.current.state == EntryState::Typed || state.ui.display.empty();
+    if (reading == FloatReading::WholeNumber || shownIsNumber) return currentNumber(state).floating;
+    return textToFloat(state.ui.display, state.modes.base).value_or(Float80{});
+}
+
+void typeEntryKey(CalculatorState& state, CommandId key)
+{
+    std::string text(state.ui.display, 0, displayReadLimit);
+    char typed = 0;
+    if (key == CommandId::Point) {
+        // A second point is ignored, even one beyond what the display reads.
+        if (state.ui.display.find('.') == std::string::npos) typed = '.';
+    } else if (key != CommandId::PasteCheck) {
+        typed = digitCharacter(static_cast<unsigned>(key) - static_cast<unsigned>(CommandId::Digit0));
+    }
+    // A lone zero is replaced by whatever is typed next, a pasted zero too.
+    if (text == "0") text.clear();
+    if (typed != 0) text += typed;
+    if (const std::optional<std::size_t> cut = typedKeyCut(state, text.size())) {
+        state.ui.beep();
+        text.resize(*cut);
+    }
+    showTypedText(state, text);
+    state.ui.caret = std::min(displayReadLimit, state.ui.display.size());
+}
+
+void toggleSign(CalculatorState& state)
+{
+    const std::string& shown = state.ui.display;
+    const std::string toggled = !shown.empty() && shown.front() == '-' ? shown.substr(1) : "-" + shown;
+    if (toggled.empty()) {
+        // The lone minus goes, and the -0 it read as stays the number.
+        hideCurrentNumber(state);
+        return;
+    }
+    if (state.current.state == EntryState::Typed) {
+        showTypedText(state, toggled);
+        placeResultCaret(state);
+    } else {
+        showNumberText(state, toggled);
+    }
+}
+
+void eraseLastCharacter(CalculatorState& state)
+{
+    const std::string& shown = state.ui.display;
+    if (shown.empty()) return;
+    showTypedText(state, std::string_view(shown).substr(0, shown.size() - 1));
+}
+
+void cutTypedEntry(CalculatorState& state)
+{
+    if (state.current.state != EntryState::Typed) return;
+    const std::size_t length = std::min(state.ui.display.size(), displayReadLimit);
+    for (const LengthRule& rule : lengthRules(state)) {
+        if (!rule.cutOnKeyRelease || length <= rule.limit) continue;
+        state.ui.beep();
+        showTypedText(state, std::string(state.ui.display, 0, rule.limit - 1));
+        return;
+    }
+}
+
+void pasteNumber(CalculatorState& state, std::string_view text, const NumberConventions& conventions)
+{
+    PastedNumber pasted = readPastedNumber(text, state.modes.base, conventions);
+    if (pasted.refusal == PasteRefusal::None && fitsTyping(state, pasted.text.size())) {
+        // What typing could have produced is entered as typed: CE, then the text.
+        clearEntryOnly(state);
+        state.ui.show(pasted.text);
+        commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
+        return;
+    }
+    if (pasted.refusal == PasteRefusal::None) pasted.refusal = showLongPaste(state, pasted.text);
+    if (pasted.refusal != PasteRefusal::None) state.ui.warn(pasteRefusalText(pasted.refusal));
+}
+
+std::string_view pasteRefusalText(PasteRefusal refusal)
+{
+    switch (refusal) {
+    case PasteRefusal::None: return {};
+    case PasteRefusal::TooLong: return "Your Paste Selection Is Too Long!\r\nA Paste Reads At Most 1000 Characters.";
+    case PasteRefusal::NotANumber: return "Your Paste Selection Is\r\nNot A Number!";
+    case PasteRefusal::OutsideBase: return pasteWarningText;
+    case PasteRefusal::TooLarge: return "Your Paste Selection Is Too\r\nLarge For The Calculator!";
+    }
+    return {};
+}
+
+void showNumberText(CalculatorState& state, std::string_view text)
+{
+    const HeldNumber number = readText(text, state.modes.base);
+    showKeptNumber(state, text, number);
+}
+
+void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
+{
+    state.ui.show(text);
+    placeResultCaret(state);
+    keepCurrentNumber(state, number);
+}
+
+void hideCurrentNumber(CalculatorState& state)
+{
+    currentNumber(state);
+    state.ui.show("");
+    state.current.state = EntryState::Kept;
+}
+
+void keepCurrentNumber(CalculatorState& state, const HeldNumber& number)
+{
+    state.current = {EntryState::Kept, number, true};
+}
+
+std::optional<std::size_t> typedKeyCut(const CalculatorState& state, std::size_t length)
+{
+    for (const LengthRule& rule : lengthRules(state)) {
+        if (length > rule.limit) return rule.limit;
+    }
+    return std::nullopt;
+}
+
+bool fitsTyping(const CalculatorState& state, std::size_t length)
+{
+    return !typedKeyCut(state, length);
+}
+
+}  // namespace velmora

@@ -1,0 +1,105 @@
+// The entry: the one unit that edits the current number and the display text it comes from. A digit, the
+// point, a lone zero, the sign toggle, Back Space, a paste and the keyboard filter's length cut all happen
+// here, under one table of length rules, and every command that computes asks this unit for its number. So
+// the display always shows the number that the next command computes with.
+//
+// The current number is in one of two states (CurrentNumber in engine/calculator_state.h). Typed: the display's
+// text is the number, read when a command first needs it; typing, Back Space and the sign toggle of a typed
+// entry leave this state. Kept: the number is held whole, and the display shows it whole (a result, π, MR, a
+// base switch, a paste longer than typing allows) or shows nothing while an operation waits for its second
+// number. Typing after a kept number appends to its text, which makes that text the typed number.
+#pragma once
+
+#include "engine/calculator_state.h"
+#include "engine/command_id.h"
+#include "engine/number_reader.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// ---- The number the commands compute with
+
+// The current number: a typed text is read once, exactly and as textToFloat reads it.
+const HeldNumber& currentNumber(CalculatorState& state);
+
+// The same number without storing what was read, for a check that must not change the state.
+HeldNumber peekCurrentNumber(const CalculatorState& state);
+
+// The number an operator key takes as its first operand: exactly as the display shows it, with the current
+// number's float. With the Floating Point box on, the current number is taken whole.
+HeldNumber operandNumber(CalculatorState& state);
+
+// Which float a function key computes with. √, log, x^2 and the powers read the digits the display shows;
+// the trigonometric keys take the current number whole, so that sin π is computed from the 80-bit π behind
+// the 18 decimals shown. The two differ only while a number is kept (after π, MR or a base switch).
+enum class FloatReading : std::uint8_t { ShownDigits, WholeNumber };
+Float80 functionArgument(CalculatorState& state, FloatReading reading);
+
+// ---- Edits of the entry
+
+// An entry key: a digit of the current base or the point is appended to the display's text (a lone zero is
+// replaced, a second point ignored, a text over its limit cut with a beep), or the paste check takes the text
+// that a paste has put on the display as typed.
+void typeEntryKey(CalculatorState& state, CommandId key);
+
+// +/-: the sign of the shown text is toggled, so it works on a number still being typed. A lone minus reads
+// as -0 and waits for the digits typed after it; taking it away again leaves the -0 it read as.
+void toggleSign(CalculatorState& state);
+
+// Back Space on a number: its last character goes, and the rest is the typed number.
+void eraseLastCharacter(CalculatorState& state);
+
+// A key came up in the display: a typed entry too long for the waiting multiplication (more than 16
+// characters) is cut to 15, one too long for a waiting division or Floating Point (more than 19) to 18,
+// each with a beep, so that the key's command still has room for its digit. A number the user did not type
+// is never cut: the display shows it whole, as it is computed with.
+void cutTypedEntry(CalculatorState& state);
+
+// A paste: the text is read (engine/number_reader.h) and replaces the entry only, as CE would; the
+// calculation under way and the memory stay. A number that typing could have produced within the limits of
+// now is entered as typed; a longer one is shown whole as the mode shows a result (19 fraction digits
+// rounded in the exact mode, the nearest 80-bit float in Floating Point) and kept. A refused paste only warns
+// with its reason and changes nothing.
+void pasteNumber(CalculatorState& state, std::string_view text, const NumberConventions& conventions);
+
+// The warning of a refused paste.
+std::string_view pasteRefusalText(PasteRefusal refusal);
+
+// ---- Shown numbers
+
+// Shows `text`, written by the calculator, as the current number, kept whole: a result or a percentage.
+void showNumberText(CalculatorState& state, std::string_view text);
+
+// Shows `text` with `number` kept behind it: MR, π, a base switch, a long paste. The caret goes where a result
+// leaves it.
+void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number);
+
+// Empties the display while the current number stays what it was: an operator key waiting for its second
+// number.
+void hideCurrentNumber(CalculatorState& state);
+
+// Makes `number` the current number and leaves the display as it is: CE and C (with an empty display), and a
+// base switch while an entry waits.
+void keepCurrentNumber(CalculatorState& state, const HeldNumber& number);
+
+// ---- Length rules
+
+// How many characters an entry may hold: the display's own limit, shorter in base 16, and the shorter limits
+// of a number that a multiplication, or a division or the Floating Point mode, waits for.
+inline constexpr std::size_t displayEntryLimit = 34;
+inline constexpr std::size_t hexadecimalEntryLimit = 28;
+inline constexpr std::size_t factorEntryLimit = 16;
+inline constexpr std::size_t divisorEntryLimit = 19;
+
+// The length a text of `length` characters must be cut to after a typed key, or nothing when it fits. Only
+// the first limit it exceeds cuts.
+std::optional<std::size_t> typedKeyCut(const CalculatorState& state, std::size_t length);
+
+// Whether typing could have produced a text of `length` characters now: within every limit that applies.
+bool fitsTyping(const CalculatorState& state, std::size_t length);
+
+}  // namespace velmora
