@@ -6,8 +6,10 @@ After π, MR and a base switch the display shows digits while the calculator kee
 full 80-bit value, the memory's float, the float from before the switch). √, log, 2^x, 10^x, e^x and the
 Floating Point x^2 read the float anew from the displayed digits; the trigonometric keys and their inverses
 take the kept float, and so does the Floating Point 1/x, which divides as = does. The exact mode's x^2 and
-1/x work on the exact number, which is the shown text. Every line here is one where the two floats give
-different displays, so each line tells the two ways apart; the script checks that before printing it.
+1/x work on the exact number, which is the shown text. The script prints a line only where the two floats
+give different displays (for the exact x^2 and 1/x, where the exact result differs from the kept float's),
+so each line tells the two ways apart; a key that shows the same either way is named in the comment above
+its group instead.
 
 Nothing is taken from the calculator. The script models each step with exact rationals (Python's fractions)
 and mpmath:
@@ -231,11 +233,6 @@ def _rounded(result):
     if not mpmath.isfinite(result):
         return None
     return round64(to_fraction(result))
-
-
-def _degrees(angle_in_units, unit):
-    """An angle given in degrees or radians, as a multiple of π (for sinpi and cospi) when in degrees."""
-    return _mpf(angle_in_units) / 180 if unit == "deg" else None
 
 
 def function(key, x, unit="deg", arc=False):
