@@ -348,13 +348,19 @@ def function_lines(context):
     lines, same = [], []
     for key in READS_DISPLAY + ("x^2", "1/x"):
         text = line(context, key)
-        lines.append(text) if text else same.append(key)
+        if text:
+            lines.append(text)
+        else:
+            same.append(key)
     for key in TRIGONOMETRIC:
         for arc in (False, True):
             # Degrees where the two floats show apart; otherwise radians, where a small change in the angle
             # shows more.
             text = line(context, key, "deg", arc) or line(context, key, "rad", arc)
-            lines.append(text) if text else same.append(("arc " if arc else "") + key)
+            if text:
+                lines.append(text)
+            else:
+                same.append(("arc " if arc else "") + key)
     return lines, same
 
 
