@@ -86,7 +86,8 @@ TEST_P(Golden, ThroughVelmoraKeys)
     EXPECT_EQ(start, out.size()) << "velmora-keys printed more lines than it was given";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Golden, ::testing::Values("calculations.txt", "functions.txt", "bases.txt"));
+INSTANTIATE_TEST_SUITE_P(Files, Golden,
+                         ::testing::Values("calculations.txt", "functions.txt", "bases.txt", "read_or_keep.txt"));
 
 }  // namespace
 }  // namespace velmora::keys
