@@ -90,8 +90,9 @@ PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
     } else {
         const ParseResult parsed = parseFixed(text, base);
         if (parsed.status != FixedStatus::Ok) return PasteRefusal::TooLarge;
+        // The number is what its display reads as: a fraction of zeros is not shown, so it is not kept either.
         shown = formatFixed(parsed.number, base).text;
-        number = {parsed.number, textToFloat(shown, base).value_or(Float80{})};
+        number = readText(shown, base);
     }
     clearEntryOnly(state);
     state.ui.operatorIndicator = blankText;
