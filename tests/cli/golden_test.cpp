@@ -87,7 +87,8 @@ TEST_P(Golden, ThroughVelmoraKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Golden,
-                         ::testing::Values("calculations.txt", "functions.txt", "bases.txt", "read_or_keep.txt"));
+                         ::testing::Values("calculations.txt", "functions.txt", "bases.txt", "read_or_keep.txt",
+                                           "entry.txt"));
 
 }  // namespace
 }  // namespace velmora::keys

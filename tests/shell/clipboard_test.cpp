@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 namespace velmora::shell::testing {
 namespace {
@@ -123,6 +124,22 @@ TEST_F(ClipboardTest, PasteReplacesOnlyTheEntry)
     EXPECT_EQ(displayText(), QStringLiteral("FF"));
 }
 
+// The calculator takes back what it showed, however long: a paste beyond the typing limits is shown whole
+// and computed with, not refused.
+TEST_F(ClipboardTest, ALongPasteIsShownWholeAndComputedWith)
+{
+    for (Route route : routes) {
+        SCOPED_TRACE(routeName(route));
+        click({"Clear"});
+        typeKeys("2*");
+        QGuiApplication::clipboard()->setText(QStringLiteral("999999999999999899990000000000000001"));
+        paste(route);
+        EXPECT_EQ(displayText(), QStringLiteral("999999999999999899990000000000000001"));
+        click({"Equals"});
+        EXPECT_EQ(displayText(), QStringLiteral("1999999999999999799980000000000000002"));
+    }
+}
+
 TEST_F(ClipboardTest, ARefusedPasteWarnsAndChangesNothing)
 {
     struct Case {
@@ -131,12 +148,14 @@ TEST_F(ClipboardTest, ARefusedPasteWarnsAndChangesNothing)
         const char* pasted;
         const char* warning;  // the start of the warning's text
     };
+    const std::string longText(1001, '1');
     const Case cases[] = {
-        {"no number", "2+4", "12x", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
-        {"longer than 34 characters", "2+4", "12345678901234567890123456789012345",
-         "Your Paste Selection Is Too Long!\nThe Entry Holds At Most 34 Characters."},
-        {"longer than 16 after a multiplication", "2*4", "12345678901234567",
-         "Your Paste Selection Is Too Long!\nThe Entry Holds At Most 16 Characters."},
+        {"not a number", "2+4", "12x", "Your Paste Selection Is\nNot A Number!"},
+        {"a digit outside the base", "2+4", "12A", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
+        {"more than 1000 characters", "2+4", longText.c_str(),
+         "Your Paste Selection Is Too Long!\nA Paste Reads At Most 1000 Characters."},
+        {"beyond the largest number", "2*4", "1234567890123456789012345678901234567890",
+         "Your Paste Selection Is Too\nLarge For The Calculator!"},
     };
     for (Route route : routes) {
         for (const Case& row : cases) {
