@@ -36,12 +36,13 @@ enum class EntryState : std::uint8_t {
             // empty display while an operation waits for its second number
 };
 
-// The number the next command works on. A typed text is read by the first command that needs it (reading it
-// after every digit would read a long entry again and again), and only the entry (engine/entry.h) reads it.
+// The number the next command works on. A typed text, and a result kept as its display reads, are read by
+// the first command that needs them (reading after every digit would read a long entry again and again, and
+// most results are never read at all), and only the entry (engine/entry.h) reads them.
 struct CurrentNumber {
     EntryState state = EntryState::Kept;
-    HeldNumber number;  // Kept: the number. Typed: the text's reading once `read` is set
-    bool read = true;   // Typed: a command has read the text since it last changed
+    HeldNumber number;  // the number once `read` is set
+    bool read = true;   // unset while `number` is still to be read from the display's text
 };
 
 // What = completes. The basic operations come first: HYP or x^N pressed while a division still waits for

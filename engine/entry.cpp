@@ -43,12 +43,28 @@ struct LengthRules {
 LengthRules lengthRules(const CalculatorState& state)
 {
     LengthRules applying;
-    const auto add = [&applying](LengthRule rule) { applying.rules.at(applying.count++) = rule; };
+    const auto add = [&applying](LengthRule rule) { applying.rules[applying.count++] = rule; };
     add({state.modes.base == 16 ? hexadecimalEntryLimit : displayEntryLimit, false});
     const Waiting waiting = state.calculation ? state.calculation->waiting : Waiting::Nothing;
     if (waiting == Waiting::Multiply) add({factorEntryLimit, true});
     if (waiting == Waiting::Divide || state.modes.floatingPoint) add({divisorEntryLimit, true});
     return applying;
+}
+
+// The length a text of `length` characters must be cut to after a typed key, or nothing when it fits. Only
+// the first limit it exceeds cuts.
+std::optional<std::size_t> typedKeyCut(const CalculatorState& state, std::size_t length)
+{
+    for (const LengthRule& rule : lengthRules(state)) {
+        if (length > rule.limit) return rule.limit;
+    }
+    return std::nullopt;
+}
+
+// Whether typing could have produced a text of `length` characters now: within every limit that applies.
+bool fitsTyping(const CalculatorState& state, std::size_t length)
+{
+    return !typedKeyCut(state, length);
 }
 
 // A text the calculator or the user wrote, read exactly and as textToFloat reads it.
@@ -105,7 +121,7 @@ PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
 const HeldNumber& currentNumber(CalculatorState& state)
 {
     CurrentNumber& current = state.current;
-    if (current.state == EntryState::Typed && !current.read) {
+    if (!current.read) {
         current.number = readText(state.ui.display, state.modes.base);
         current.read = true;
     }
@@ -115,16 +131,16 @@ const HeldNumber& currentNumber(CalculatorState& state)
 HeldNumber peekCurrentNumber(const CalculatorState& state)
 {
     const CurrentNumber& current = state.current;
-    if (current.state == EntryState::Typed && !current.read) return readText(state.ui.display, state.modes.base);
+    if (!current.read) return readText(state.ui.display, state.modes.base);
     return current.number;
 }
 
 HeldNumber operandNumber(CalculatorState& state)
 {
+    // A number kept apart from its text is taken as the display shows it; with Floating Point on, whole.
+    const bool keptApart = state.current.state == EntryState::Kept && state.current.read;
     HeldNumber operand = currentNumber(state);
-    // A kept number is taken as the display shows it; with Floating Point on, whole.
-    if (state.current.state == EntryState::Kept && !state.modes.floatingPoint)
-        operand.exact = parseFixed(state.ui.display, state.modes.base).number;
+    if (keptApart && !state.modes.floatingPoint) operand.exact = parseFixed(state.ui.display, state.modes.base).number;
     return operand;
 }
 
@@ -220,8 +236,9 @@ std::string_view pasteRefusalText(PasteRefusal refusal)
 
 void showNumberText(CalculatorState& state, std::string_view text)
 {
-    const HeldNumber number = readText(text, state.modes.base);
-    showKeptNumber(state, text, number);
+    state.ui.show(text);
+    placeResultCaret(state);
+    state.current = {EntryState::Kept, {}, false};
 }
 
 void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
@@ -241,19 +258,6 @@ void hideCurrentNumber(CalculatorState& state)
 void keepCurrentNumber(CalculatorState& state, const HeldNumber& number)
 {
     state.current = {EntryState::Kept, number, true};
-}
-
-std::optional<std::size_t> typedKeyCut(const CalculatorState& state, std::size_t length)
-{
-    for (const LengthRule& rule : lengthRules(state)) {
-        if (length > rule.limit) return rule.limit;
-    }
-    return std::nullopt;
-}
-
-bool fitsTyping(const CalculatorState& state, std::size_t length)
-{
-    return !typedKeyCut(state, length);
 }
 
 }  // namespace velmora

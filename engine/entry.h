@@ -71,7 +71,8 @@ std::string_view pasteRefusalText(PasteRefusal refusal);
 
 // ---- Shown numbers
 
-// Shows `text`, written by the calculator, as the current number, kept whole: a result or a percentage.
+// Shows `text`, written by the calculator, as the current number, kept whole as it reads: a result or a
+// percentage. The text is read when a command first needs the number.
 void showNumberText(CalculatorState& state, std::string_view text);
 
 // Shows `text` with `number` kept behind it: MR, π, a base switch, a long paste. The caret goes where a result
@@ -94,12 +95,5 @@ inline constexpr std::size_t displayEntryLimit = 34;
 inline constexpr std::size_t hexadecimalEntryLimit = 28;
 inline constexpr std::size_t factorEntryLimit = 16;
 inline constexpr std::size_t divisorEntryLimit = 19;
-
-// The length a text of `length` characters must be cut to after a typed key, or nothing when it fits. Only
-// the first limit it exceeds cuts.
-std::optional<std::size_t> typedKeyCut(const CalculatorState& state, std::size_t length);
-
-// Whether typing could have produced a text of `length` characters now: within every limit that applies.
-bool fitsTyping(const CalculatorState& state, std::size_t length);
 
 }  // namespace velmora
