@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -50,10 +51,26 @@ struct ReaderCase {
     PasteRefusal refusal = none;
 };
 
+// The start of a pasted text for a failure message, its control and non-ASCII bytes in hex.
+std::string printable(std::string_view text)
+{
+    constexpr std::size_t shownBytes = 60;
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (const char c : text.substr(0, shownBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            quoted += c;
+        } else {
+            quoted += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        }
+    }
+    return quoted + (text.size() > shownBytes ? "...\"" : "\"");
+}
+
 void expectRead(const ReaderCase& row)
 {
-    SCOPED_TRACE(::testing::Message() << row.locale.name << ", base " << row.base << ": \"" << row.text.substr(0, 60)
-                                      << (row.text.size() > 60 ? "...\"" : "\""));
+    SCOPED_TRACE(::testing::Message() << row.locale.name << ", base " << row.base << ": " << printable(row.text));
     const PastedNumber read = readPastedNumber(row.text, row.base, row.locale.conventions);
     EXPECT_EQ(read.text, row.own);
     EXPECT_EQ(read.refusal, row.refusal);
