@@ -1,0 +1,57 @@
+// The nearest 80-bit value of a text of any length, against nearest_float_reference.txt, which
+// make_nearest_float_reference.py wrote with Python's exact fractions: each row the exact number of its text
+// rounded once to nearest, ties to even, with subnormals and overflow. The results must match bit for bit,
+// the sign of a zero included.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "floatfn/float_text.h"
+#include "tests/floatfn/float_bits.h"
+
+namespace velmora {
+namespace {
+
+using test::bitsOf;
+using test::parseValue;
+
+TEST(NearestFloat, EveryReferenceRowMatchesBitForBit)
+{
+    std::ifstream table(VELMORA_NEAREST_FLOAT_REFERENCE);
+    ASSERT_TRUE(table) << "cannot read " << VELMORA_NEAREST_FLOAT_REFERENCE;
+    int rows = 0;
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream fields(line);
+        unsigned base = 0;
+        std::string text, expected;
+        fields >> base >> text >> expected;
+        SCOPED_TRACE(::testing::Message()
+                     << "base " << base << ": " << text.substr(0, 80)
+                     << (text.size() > 80 ? "... (" + std::to_string(text.size()) + " characters)" : ""));
+        const std::optional<Float80> nearest = nearestFloat(text, base);
+        if (expected == "overflow") {
+            EXPECT_FALSE(nearest.has_value()) << "got " << *nearest;
+        } else {
+            ASSERT_TRUE(nearest.has_value()) << "overflowed";
+            EXPECT_EQ(bitsOf(*nearest), bitsOf(parseValue(expected))) << "got " << *nearest;
+        }
+        ++rows;
+    }
+    // A table that failed to parse would pass every row it never read.
+    EXPECT_GT(rows, 0);
+}
+
+TEST(NearestFloat, ATextWithoutDigitsIsAZeroOfItsSign)
+{
+    EXPECT_EQ(bitsOf(nearestFloat("-", 10).value()), bitsOf(-Float80{}));
+    EXPECT_EQ(bitsOf(nearestFloat("-.", 16).value()), bitsOf(-Float80{}));
+    EXPECT_EQ(bitsOf(nearestFloat(".", 2).value()), bitsOf(Float80{}));
+}
+
+}  // namespace
+}  // namespace velmora
