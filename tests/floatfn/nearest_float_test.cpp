@@ -23,21 +23,23 @@ TEST(NearestFloat, EveryReferenceRowMatchesBitForBit)
     std::ifstream table(VELMORA_NEAREST_FLOAT_REFERENCE);
     ASSERT_TRUE(table) << "cannot read " << VELMORA_NEAREST_FLOAT_REFERENCE;
     int rows = 0;
+    int lineNumber = 0;
     std::string line;
     while (std::getline(table, line)) {
+        ++lineNumber;
         if (line.empty() || line.front() == '#') continue;
         std::istringstream fields(line);
         unsigned base = 0;
         std::string text, expected;
         fields >> base >> text >> expected;
-        SCOPED_TRACE(::testing::Message()
-                     << "base " << base << ": " << text.substr(0, 80)
-                     << (text.size() > 80 ? "... (" + std::to_string(text.size()) + " characters)" : ""));
+        SCOPED_TRACE(::testing::Message() << "line " << lineNumber << ", base " << base << ", " << text.size()
+                                          << " characters: " << text.substr(0, 60));
         const std::optional<Float80> nearest = nearestFloat(text, base);
         if (expected == "overflow") {
             EXPECT_FALSE(nearest.has_value()) << "got " << *nearest;
+        } else if (!nearest) {
+            ADD_FAILURE() << "overflowed";
         } else {
-            ASSERT_TRUE(nearest.has_value()) << "overflowed";
             EXPECT_EQ(bitsOf(*nearest), bitsOf(parseValue(expected))) << "got " << *nearest;
         }
         ++rows;
