@@ -186,20 +186,18 @@ bool readGrouped(Characters text, char32_t point, char32_t groupSeparator, std::
             own += static_cast<char>(character);
             ++groupDigits;
             digit = true;
-        } else if (pointSeen) {
-            return fail();  // the fraction is plain digits
-        } else if (character == point) {
+        } else if (!pointSeen && character == point) {
             if (separator != noCharacter && groupDigits != 3) return fail();
             own += '.';
             pointSeen = true;
-        } else if (character == groupSeparator || isGroupBlank(character)) {
+        } else if (!pointSeen && (character == groupSeparator || isGroupBlank(character))) {
             const bool firstGroup = separator == noCharacter;
             if (firstGroup ? groupDigits == 0 || groupDigits > 3 : character != separator || groupDigits != 3)
                 return fail();
             separator = character;
             groupDigits = 0;
         } else {
-            return fail();
+            return fail();  // anything else, and anything but a digit in the fraction
         }
     }
     if (!digit || (!pointSeen && separator != noCharacter && groupDigits != 3)) return fail();

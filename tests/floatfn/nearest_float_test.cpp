@@ -50,9 +50,18 @@ TEST(NearestFloat, EveryReferenceRowMatchesBitForBit)
 
 TEST(NearestFloat, ATextWithoutDigitsIsAZeroOfItsSign)
 {
-    EXPECT_EQ(bitsOf(nearestFloat("-", 10).value()), bitsOf(-Float80{}));
-    EXPECT_EQ(bitsOf(nearestFloat("-.", 16).value()), bitsOf(-Float80{}));
-    EXPECT_EQ(bitsOf(nearestFloat(".", 2).value()), bitsOf(Float80{}));
+    struct Row {
+        const char* text;
+        unsigned base;
+        Float80 zero;
+    };
+    const Row rows[] = {{"-", 10, -Float80{}}, {"-.", 16, -Float80{}}, {".", 2, Float80{}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::optional<Float80> nearest = nearestFloat(row.text, row.base);
+        ASSERT_TRUE(nearest.has_value());
+        EXPECT_EQ(bitsOf(*nearest), bitsOf(row.zero));
+    }
 }
 
 }  // namespace
