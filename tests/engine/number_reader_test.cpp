@@ -206,6 +206,8 @@ const ReaderCase readerCases[] = {
     {german, 10, "1.23.456", "", notANumber},
     {german, 10, "1.234,5.6", "", notANumber},
     {german, 10, "1,234.5", "", notANumber},
+    {german, 10, "1,23.456", "", notANumber},
+    {french, 10, "3,141\u202F592", "", notANumber},  // the fraction is not grouped
     {french, 10, "1 234.5", "", notANumber},
     {english, 10, ",", "", notANumber},
     {german, 10, ",", "", notANumber},
