@@ -21,8 +21,8 @@ namespace {
 //     base in either case, at most one point '.', at least one digit. Leading zeros and a point at either end
 //     stay as given; the entry decides what they become.
 //  6. A text that would be own form with the digits 0-9 and A-F, but has a digit the base lacks ("12A" in
-//     Dec, "9" in Oct), or that is another base's prefix followed by such digits ("0xFF" in Dec), is a number
-//     outside the base.
+//     Dec, "9" in Oct, and so "1e5" in Dec, whose 'e' is a digit of Hex), or that is another base's prefix
+//     followed by such digits ("0xFF" in Dec), is a number outside the base.
 //  7. Only in Dec, and only without a prefix, the text is then read with the desktop's decimal separator and
 //     digit grouping: the integer part is either plain digits or groups of 1-3 digits and then exactly 3,
 //     separated throughout by one and the same character, the desktop's group separator or a space, no-break
