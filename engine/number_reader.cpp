@@ -2,32 +2,249 @@
 
 #include "fixedpoint/digits.h"
 
-namespace velmora {
+#include <array>
+#include <optional>
 
-// FIXME: reads only the calculator's own form so far; the desktop conventions come next.
-PastedNumber readPastedNumber(std::string_view text, unsigned base, const NumberConventions& /*conventions*/)
+namespace velmora {
+namespace {
+
+// How a paste is read, in this order:
+//  1. A text of more than pasteReadLimit characters (code points) is refused as too long before anything
+//     else is looked at, so a huge selection costs no more than counting its first thousand characters.
+//     A text that is not valid UTF-8 is not a number.
+//  2. Blanks at both ends go: ASCII white space, the no-break space U+00A0, the narrow no-break space U+202F
+//     and the thin space U+2009. Nothing left is an empty paste, which is no refusal.
+//  3. One sign may lead: '+', '-' or the minus sign U+2212; a negative number is written with '-'.
+//  4. In Hex, Oct and Bin the prefix of that base (0x, 0o, 0b, either case) may follow the sign. No other
+//     prefix is taken off, so in Hex "0b101" is the hex digits 0B101.
+//  5. The calculator's own form is read as it stands, in every base and under every locale: digits of the
+//     base in either case, at most one point '.', at least one digit. Leading zeros and a point at either end
+//     stay as given; the entry decides what they become.
+//  6. A text that would be own form with the digits 0-9 and A-F, but has a digit the base lacks ("12A" in
+//     Dec, "9" in Oct, and so "1e5" in Dec, whose 'e' is a digit of Hex), or that is another base's prefix
+//     followed by such digits ("0xFF" in Dec), is a number outside the base.
+//  7. Only in Dec, and only without a prefix, the text is then read with the desktop's decimal separator and
+//     digit grouping: the integer part is either plain digits or groups of 1-3 digits and then exactly 3,
+//     separated throughout by one and the same character, the desktop's group separator or a space, no-break
+//     space, narrow no-break space or thin space; the fraction is plain digits.
+//  8. If that fails and the desktop's decimal separator is not ',', the text is read with ',' as the point
+//     (groups as in 7, the desktop's separator only when it is not ','), but only when ',' cannot also be
+//     read as a group separator with the desktop's point: that reading would give another number.
+//  9. Anything else is not a number: words, "1.2.3", a second sign, a sign at the end, the error text.
+//
+// What stays ambiguous is settled by that order, not guessed from the digits:
+//  - Own form comes first, so under German conventions "1.234" is one point two three four, and "1.500" too
+//    (a German reader may mean fifteen hundred; the display's own texts must paste back as they are).
+//  - The desktop's reading comes before the comma's, so under English conventions "1,234" and "1,500" are
+//    whole thousands, while "1,5" and "1,50" are one and a half.
+//  - Under a desktop whose group separator is neither ',' nor '.', such as an apostrophe, "1,234" is refused:
+//    ',' could be its point or another program's grouping. "1,5" is one and a half there.
+//  - The other mixed forms are refused: "1.234,5" under English and "1 234.5" under French.
+//
+// It runs once per paste over at most a thousand characters, without allocating beyond the result's text.
+
+constexpr char32_t minusSign = U'\u2212';
+constexpr char32_t noBreakSpace = U'\u00A0';
+constexpr char32_t narrowNoBreakSpace = U'\u202F';
+constexpr char32_t thinSpace = U'\u2009';
+// Beyond Unicode: a code point that no text decodes to, for "no separator".
+constexpr char32_t noCharacter = 0x110000;
+
+using Characters = std::u32string_view;
+using DecodedText = std::array<char32_t, pasteReadLimit>;
+
+// Every character of UTF-8 starts with a byte that is not a continuation byte (10xxxxxx); the count stops
+// as soon as it passes the limit.
+bool longerThanReadLimit(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    std::string own;
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80 && ++characters > pasteReadLimit) return true;
+    }
+    return false;
+}
+
+// The code points of `text` in `decoded`, or nothing when the text is not valid UTF-8: a stray or missing
+// continuation byte, an overlong form, a surrogate or a value beyond U+10FFFF. The text is within the read
+// limit, so its characters fit.
+std::optional<Characters> decodeUtf8(std::string_view text, DecodedText& decoded)
+{
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        char32_t value = lead;
+        char32_t smallest = 0;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) {
+                length = 2, value = lead & 0x1Fu, smallest = 0x80;
+            } else if ((lead & 0xF0) == 0xE0) {
+                length = 3, value = lead & 0x0Fu, smallest = 0x800;
+            } else if ((lead & 0xF8) == 0xF0) {
+                length = 4, value = lead & 0x07u, smallest = 0x10000;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (text.size() - at < length) return std::nullopt;
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if ((byte & 0xC0) != 0x80) return std::nullopt;
+            value = (value << 6) | (byte & 0x3Fu);
+        }
+        const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+        if (value < smallest || value > 0x10FFFF || surrogate || count == decoded.size()) return std::nullopt;
+        decoded[count++] = value;
+        at += length;
+    }
+    return Characters(decoded.data(), count);
+}
+
+bool isBlank(char32_t character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r') || character == noBreakSpace
+           || character == narrowNoBreakSpace || character == thinSpace;
+}
+
+// A blank that may stand between digit groups (a tab or a line break may not).
+bool isGroupBlank(char32_t character)
+{
+    return character == ' ' || character == noBreakSpace || character == narrowNoBreakSpace || character == thinSpace;
+}
+
+Characters trimBlanks(Characters text)
+{
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+unsigned digitOf(char32_t character)
+{
+    return character < 0x80 ? digitValue(static_cast<char>(character)) : notADigit;
+}
+
+// Digits below `base` with at most one '.' and at least one digit.
+bool isOwnForm(Characters text, unsigned base)
+{
     bool point = false;
     bool digit = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-        if (c == '-' && i == 0) {
-        } else if (c == '.' && !point) {
+    for (const char32_t character : text) {
+        if (character == '.' && !point) {
             point = true;
-        } else if (isDisplayDigit(c) && digitValue(c) < base) {
+        } else if (digitOf(character) < base) {
             digit = true;
         } else {
-            return {{}, PasteRefusal::OutsideBase};
+            return false;
         }
-        own += c;
     }
-    if (!own.empty() && own.front() == '-' && !digit) return {{}, PasteRefusal::OutsideBase};
-    return {own};
+    return digit;
+}
+
+// The letter of a base's prefix: 0x, 0o or 0b.
+char prefixLetter(unsigned base)
+{
+    switch (base) {
+    case 16: return 'x';
+    case 8: return 'o';
+    case 2: return 'b';
+    default: return 0;
+    }
+}
+
+bool startsWithPrefix(Characters text, char letter)
+{
+    // Setting the 0x20 bit makes an ASCII capital small and changes no other character into a letter.
+    return text.size() >= 2 && text[0] == '0' && (text[1] | 0x20u) == static_cast<char32_t>(letter);
+}
+
+// "0xFF" in Dec, "0o17" in Bin: a number written for another base.
+bool isOtherBasesNumber(Characters text, unsigned base)
+{
+    for (const unsigned other : {16u, 8u, 2u}) {
+        if (other != base && startsWithPrefix(text, prefixLetter(other)) && isOwnForm(text.substr(2), 16)) return true;
+    }
+    return false;
+}
+
+// Reads `text` as a decimal number written with `point` and digit groups separated by `groupSeparator` or a
+// group blank (rule 7 above), and appends its own form to `own`. On failure `own` is left as it was.
+bool readGrouped(Characters text, char32_t point, char32_t groupSeparator, std::string& own)
+{
+    const std::size_t start = own.size();
+    const auto fail = [&own, start] {
+        own.resize(start);
+        return false;
+    };
+    char32_t separator = noCharacter;  // the one the integer part uses, once met
+    std::size_t groupDigits = 0;       // digits since the start or the last separator
+    bool digit = false;
+    bool pointSeen = false;
+    for (const char32_t character : text) {
+        if (character >= '0' && character <= '9') {
+            own += static_cast<char>(character);
+            ++groupDigits;
+            digit = true;
+        } else if (!pointSeen && character == point) {
+            if (separator != noCharacter && groupDigits != 3) return fail();
+            own += '.';
+            pointSeen = true;
+        } else if (!pointSeen && (character == groupSeparator || isGroupBlank(character))) {
+            const bool firstGroup = separator == noCharacter;
+            if (firstGroup ? groupDigits == 0 || groupDigits > 3 : character != separator || groupDigits != 3)
+                return fail();
+            separator = character;
+            groupDigits = 0;
+        } else {
+            return fail();  // anything else, and anything but a digit in the fraction
+        }
+    }
+    if (!digit || (!pointSeen && separator != noCharacter && groupDigits != 3)) return fail();
+    return true;
+}
+
+PastedNumber refused(PasteRefusal refusal)
+{
+    return {{}, refusal};
+}
+
+}  // namespace
+
+PastedNumber readPastedNumber(std::string_view text, unsigned base, const NumberConventions& conventions)
+{
+    if (longerThanReadLimit(text)) return refused(PasteRefusal::TooLong);
+    DecodedText decoded;
+    const std::optional<Characters> characters = decodeUtf8(text, decoded);
+    if (!characters) return refused(PasteRefusal::NotANumber);
+    Characters number = trimBlanks(*characters);
+    if (number.empty()) return {};
+
+    PastedNumber pasted;
+    std::string& own = pasted.text;
+    own.reserve(number.size());
+    if (number.front() == '-' || number.front() == minusSign) own += '-';
+    if (number.front() == '-' || number.front() == minusSign || number.front() == '+') number.remove_prefix(1);
+
+    const bool prefixed = base != 10 && startsWithPrefix(number, prefixLetter(base));
+    if (prefixed) number.remove_prefix(2);
+
+    if (isOwnForm(number, base)) {
+        for (const char32_t character : number) own += character == '.' ? '.' : digitCharacter(digitOf(character));
+        return pasted;
+    }
+    if (isOwnForm(number, 16) || (!prefixed && isOtherBasesNumber(number, base)))
+        return refused(PasteRefusal::OutsideBase);
+    if (base != 10) return refused(PasteRefusal::NotANumber);
+
+    if (readGrouped(number, conventions.decimalPoint, conventions.groupSeparator, own)) return pasted;
+    if (conventions.decimalPoint == ',') return refused(PasteRefusal::NotANumber);
+    // ',' read as a group separator with the desktop's point would give another number.
+    if (conventions.groupSeparator != ',' && readGrouped(number, conventions.decimalPoint, U',', own))
+        return refused(PasteRefusal::NotANumber);
+    const char32_t groupSeparator = conventions.groupSeparator == ',' ? noCharacter : conventions.groupSeparator;
+    if (readGrouped(number, U',', groupSeparator, own)) return pasted;
+    return refused(PasteRefusal::NotANumber);
 }
 
 }  // namespace velmora

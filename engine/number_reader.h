@@ -7,7 +7,8 @@
 // own text always pastes back. Only in base 10, a text that is not is read with the desktop's decimal
 // separator and digit grouping, and failing that with ',' as the point when that is its only valid reading.
 // In the other bases only the base's prefix (0x, 0o, 0b) is taken off. Everywhere the text may be wrapped in
-// blanks and may start with '+', '-' or the minus sign U+2212.
+// blanks and may start with '+', '-' or the minus sign U+2212. The rules in full, and how the texts that
+// could be read two ways are settled, head engine/number_reader.cpp.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +41,8 @@ struct PastedNumber {
     PasteRefusal refusal = PasteRefusal::None;
 };
 
-// Reads `text` (UTF-8) in `base` (2, 8, 10 or 16) with the desktop's `conventions`.
+// Reads `text` (UTF-8) in `base` (2, 8, 10 or 16) with the desktop's `conventions`. Never TooLarge: the
+// reader does not know what the mode can hold.
 PastedNumber readPastedNumber(std::string_view text, unsigned base, const NumberConventions& conventions);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "fixedpoint/digits.h"
 #include "fixedpoint/tidy_fraction.h"
@@ -94,6 +95,22 @@ std::optional<Float80> textToFloat(std::string_view text, unsigned base)
     }
     const Float80 value = add(whole, fraction, Rounding::ToNearest);
     return negative ? -value : value;
+}
+
+std::optional<Float80> nearestFloat(std::string_view text, unsigned base)
+{
+    // MPFR reads a whole text of any length and rounds it once to precision 64. In the 80-bit exponent range
+    // that rounding overflows where the format does, and mpfr_subnormalize, told which way it rounded, rounds
+    // a tiny value to the subnormal's fewer bits as one rounding of the exact number would.
+    const std::string terminated(text);
+    const mpfr::ExtendedRange range;
+    mpfr::Value nearest;
+    char* end = nullptr;
+    const int inexact = mpfr_strtofr(nearest, terminated.c_str(), &end, static_cast<int>(base), MPFR_RNDN);
+    if (end == terminated.c_str()) return text.starts_with('-') ? -Float80{} : Float80{};
+    mpfr_subnormalize(nearest, inexact, MPFR_RNDN);
+    if (mpfr_inf_p(nearest)) return std::nullopt;
+    return nearest.toFloat80();
 }
 
 unsigned nextFractionDigit(Float80 scaled)

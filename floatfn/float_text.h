@@ -1,7 +1,7 @@
 // Conversions between the display's text and the 80-bit float form of a number, in base 2, 8, 10 or 16.
-// textToFloat reads a typed or shown number; floatToText writes a float as the display shows it: the whole
-// integer part and at most 19 fraction digits cut toward zero, then tidied. Both are pure functions of
-// their arguments; the engine decides what the results become.
+// textToFloat reads a typed or shown number, nearestFloat a pasted one of any length; floatToText writes a float as the
+// display shows it: the whole integer part and at most 19 fraction digits cut toward zero, then tidied. Both are pure
+// functions of their arguments; the engine decides what the results become.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,19 @@ inline constexpr std::string_view outOfRangeText = "** The output is out of rang
 // at most one point; other characters are not checked and give meaningless (but harmless) values. The
 // integer digits accumulate from the left and the fraction digits from the right, each step rounded to
 // nearest with a 64-bit significand, so 0.75 is ((5 / 10) + 7) / 10. A lone "-" is -0. An empty text has
-// no value: the caller keeps the float it had.
+// no value: the caller keeps the float it had. This is how the calculator reads what was typed and what it
+// shows, so those readings repeat bit for bit; it can be an ulp or more from nearestFloat's value, and a
+// text beyond the 80-bit range reads as an infinity.
 std::optional<Float80> textToFloat(std::string_view text, unsigned base);
+
+// The 80-bit value nearest (ties to even) to the exact number that `text` denotes: an optional leading '-',
+// digits of the base (letters in either case) and at most one point, of any length. The number is rounded
+// once, as a correctly rounded conversion does, where textToFloat rounds at every digit: a long pasted number
+// becomes the float closest to it. A value below the smallest normal number rounds to a subnormal or to a
+// zero of its sign, as the 80-bit format does; -0 stays -0. A value that rounds beyond the largest finite
+// value (it is at least that value plus half its ulp) has no 80-bit value: the result is empty. A text
+// without a digit reads as a zero of its sign; other characters are not checked and end the reading.
+std::optional<Float80> nearestFloat(std::string_view text, unsigned base);
 
 // A float written out for the display.
 struct FloatText {

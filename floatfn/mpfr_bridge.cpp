@@ -10,34 +10,8 @@ namespace {
 // MPFR writes a number as m × 2^e with 1/2 <= m < 1, so a Float80 of biased exponent b (at least 1 for a
 // subnormal, whose exponent field is 0) and a significand normalised by `shift` has e = b - 16382 - shift.
 constexpr mpfr_exp_t exponentOffset = Float80::exponentBias - 1;
-// The 80-bit range in MPFR's terms: the largest value is just under 2^16384 = 2^16384 × 1/2 × 2, and the
-// smallest subnormal, 2^-16445, is 1/2 × 2^-16444.
-constexpr mpfr_exp_t smallestExponent = -16444;
-constexpr mpfr_exp_t largestExponent = 16384;
 // The smallest normal number, 2^-16382, is 1/2 × 2^-16381.
 constexpr mpfr_exp_t smallestNormalExponent = -16381;
-
-// While one lives, MPFR's exponent range is that of the 80-bit format, in which mpfr_check_range and
-// mpfr_subnormalize give 80-bit results; the range found is put back after.
-class ExtendedRange {
-public:
-    ExtendedRange() : savedMinimum_(mpfr_get_emin()), savedMaximum_(mpfr_get_emax())
-    {
-        mpfr_set_emin(smallestExponent);
-        mpfr_set_emax(largestExponent);
-    }
-    ~ExtendedRange()
-    {
-        mpfr_set_emin(savedMinimum_);
-        mpfr_set_emax(savedMaximum_);
-    }
-    ExtendedRange(const ExtendedRange&) = delete;
-    ExtendedRange& operator=(const ExtendedRange&) = delete;
-
-private:
-    mpfr_exp_t savedMinimum_;
-    mpfr_exp_t savedMaximum_;
-};
 
 }  // namespace
 

@@ -15,6 +15,35 @@ namespace velmora::mpfr {
 
 inline constexpr mpfr_prec_t float80Precision = 64;
 
+// The 80-bit range in MPFR's terms: the largest value is just under 2^16384 = 2^16384 × 1/2 × 2, and the
+// smallest subnormal, 2^-16445, is 1/2 × 2^-16444.
+inline constexpr mpfr_exp_t smallestExponent = -16444;
+inline constexpr mpfr_exp_t largestExponent = 16384;
+
+// While one lives, MPFR's exponent range is that of the 80-bit format, in which mpfr_check_range and
+// mpfr_subnormalize give 80-bit results, and a function rounding to precision 64 followed by
+// mpfr_subnormalize with its ternary value rounds once to the 80-bit format, subnormals included; the range
+// found is put back after.
+class ExtendedRange {
+public:
+    ExtendedRange() : savedMinimum_(mpfr_get_emin()), savedMaximum_(mpfr_get_emax())
+    {
+        mpfr_set_emin(smallestExponent);
+        mpfr_set_emax(largestExponent);
+    }
+    ~ExtendedRange()
+    {
+        mpfr_set_emin(savedMinimum_);
+        mpfr_set_emax(savedMaximum_);
+    }
+    ExtendedRange(const ExtendedRange&) = delete;
+    ExtendedRange& operator=(const ExtendedRange&) = delete;
+
+private:
+    mpfr_exp_t savedMinimum_;
+    mpfr_exp_t savedMaximum_;
+};
+
 inline mpfr_rnd_t roundingMode(Rounding rounding)
 {
     return rounding == Rounding::ToNearest ? MPFR_RNDN : MPFR_RNDZ;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
+#include <string>
 
 #include "floatfn/float80.h"
 
@@ -28,6 +29,16 @@ constexpr Float80 exactly(std::uint64_t integer, int power = 0)
     const Float80 whole = Float80::fromUnsigned(integer);
     if (whole.isZero()) return whole;
     return Float80::fromBits(static_cast<std::uint16_t>(whole.signAndExponent() + power), whole.significand());
+}
+
+// "+3fff:8000000000000000", as the reference tables write a value: the sign, the biased exponent in 4 hex
+// digits, a colon and the significand with its integer bit in 16 hex digits.
+inline Float80 parseValue(const std::string& text)
+{
+    const bool negative = text.at(0) == '-';
+    const auto exponent = static_cast<std::uint16_t>(std::stoul(text.substr(1, 4), nullptr, 16));
+    const std::uint64_t significand = std::stoull(text.substr(6, 16), nullptr, 16);
+    return Float80::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
 }
 
 inline void PrintTo(const FloatBits& bits, std::ostream* out)

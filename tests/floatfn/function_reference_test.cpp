@@ -19,15 +19,7 @@ namespace velmora {
 namespace {
 
 using test::bitsOf;
-
-// "+3fff:8000000000000000" as a Float80.
-Float80 parseValue(const std::string& text)
-{
-    const bool negative = text.at(0) == '-';
-    const auto exponent = static_cast<std::uint16_t>(std::stoul(text.substr(1, 4), nullptr, 16));
-    const std::uint64_t significand = std::stoull(text.substr(6, 16), nullptr, 16);
-    return Float80::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
-}
+using test::parseValue;
 
 using Unary = std::function<Float80(Float80, AngleUnit)>;
 
