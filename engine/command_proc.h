@@ -4,9 +4,8 @@
 // one CommandId and enters commandProc. Its prologue blanks the operator indicator and ignores the command
 // while the error text is shown. An entry key (a digit of the current base, the point, a paste check) goes to
 // the entry (engine/entry.h), which appends to the display text under the length limits; nothing else
-// happens until a command asks the entry for its number. Every other key runs exactly one handler (operators, equals and
-// percent, memory, functions), which computes and shows its result. The front end then renders the state's
-// UiPort.
+// happens until a command asks the entry for its number. Every other key runs exactly one handler (operators, equals
+// and percent, memory, functions), which computes and shows its result. The front end then renders the state's UiPort.
 #pragma once
 
 #include "engine/calculator_state.h"

@@ -96,8 +96,8 @@ PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
     std::string shown;
     HeldNumber number;
     if (state.modes.floatingPoint) {
-        // FIXME: the nearest float of a long text comes with the float layer's reader.
-        const std::optional<Float80> nearest = textToFloat(text, base);
+        // A long text is rounded once to the float nearest it, and shown as that float shows.
+        const std::optional<Float80> nearest = nearestFloat(text, base);
         if (!nearest) return PasteRefusal::TooLarge;
         FloatText written = floatToText(*nearest, base, false);
         if (written.outOfRange) return PasteRefusal::TooLarge;
@@ -161,8 +161,8 @@ void typeEntryKey(CalculatorState& state, CommandId key)
     } else if (key != CommandId::PasteCheck) {
         typed = digitCharacter(static_cast<unsigned>(key) - static_cast<unsigned>(CommandId::Digit0));
     }
-    // A lone zero is replaced by whatever is typed next, a pasted zero too.
-    if (text == "0") text.clear();
+    // A lone zero is replaced by whatever is typed next; a pasted zero stays, as typing it would have left it.
+    if (text == "0" && typed != 0) text.clear();
     if (typed != 0) text += typed;
     if (const std::optional<std::size_t> cut = typedKeyCut(state, text.size())) {
         state.ui.beep();

@@ -63,7 +63,7 @@ TEST(KeyScript, TakesTheEventsOfEveryKeyAndCountsThem)
     EXPECT_TRUE(state.ui.events.empty());
     // The refused paste leaves the 34 ones, so the 2 beeps too.
     EXPECT_EQ(result.beeps, 100'000u - 34u + 1u);
-    EXPECT_EQ(result.warning, "Your Paste Selection Is Out Of\r\nRange For The Base Setting!");
+    EXPECT_EQ(result.warning, "Your Paste Selection Is\r\nNot A Number!");
     EXPECT_EQ(state.ui.display, std::string(34, '1'));
 
     result = runLine(state, "clear 3");
@@ -87,9 +87,7 @@ TEST(KeyScript, JsonEscapesTheWarningAndErrors)
     CalculatorState state;
     std::string out;
     appendOutput(out, state, runLine(state, "paste:1.2.3"), OutputForm::Json);
-    EXPECT_NE(out.find("\"warning\": \"Your Paste Selection Is Out Of\\r\\nRange For The Base Setting!\""),
-              std::string::npos)
-        << out;
+    EXPECT_NE(out.find("\"warning\": \"Your Paste Selection Is\\r\\nNot A Number!\""), std::string::npos) << out;
 
     out.clear();
     appendOutput(out, state, runLine(state, "say\"hi"), OutputForm::Json);

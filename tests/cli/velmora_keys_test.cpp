@@ -78,7 +78,7 @@ TEST(VelmoraKeys, KeyArgumentsPrintOneLine)
 
 TEST(VelmoraKeys, JsonShowsThePasteWarning)
 {
-    KeysRun run = runKeys("--json paste:12x");
+    KeysRun run = runKeys("--json paste:12A");
     EXPECT_EQ(run.out,
               "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": "
               "\"Your Paste Selection Is Out Of\\r\\nRange For The Base Setting!\", \"base\": 10, "
@@ -173,7 +173,7 @@ TEST(VelmoraKeysInput, AnyBytesGiveADefinedLinePerCase)
         {"a pasted NUL byte is rejected", "", std::string("paste:1\0002\n", 10), "\n", 0, nullptr},
         {"a paste starting with the error text's star", "--json", "paste:*7\n",
          "{\"display\": \"\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": \"Your Paste "
-         "Selection Is Out Of\\r\\nRange For The Base Setting!\", \"base\": 10, \"angle\": \"deg\", \"float\": "
+         "Selection Is\\r\\nNot A Number!\", \"base\": 10, \"angle\": \"deg\", \"float\": "
          "false, \"arc\": false}\n",
          0, nullptr},
     };

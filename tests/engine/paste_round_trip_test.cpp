@@ -1,0 +1,109 @@
+// Copy then Paste: whatever number the calculator shows, pasted into a fresh calculator in the same mode and
+// base, shows the same display. Seeded random calculations reach the long results, the 19 fraction digits,
+// the negatives and the large integers that a user copies.
+
+#include "engine/calculator_state.h"
+#include "engine/window_commands.h"
+#include "engine_test_support.h"
+#include "floatfn/float_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace velmora {
+namespace {
+
+using testing::afterKeys;
+using testing::press;
+
+constexpr const char* baseKeys[] = {"dec", "hex", "oct", "bin"};
+constexpr unsigned bases[] = {10, 16, 8, 2};
+
+class CalculationMaker {
+public:
+    CalculationMaker(std::mt19937_64& random, unsigned base) : random_(random), base_(base) {}
+
+    unsigned pick(unsigned below) { return static_cast<unsigned>(random_() % below); }
+
+    // Up to 24 integer digits and up to 19 fraction digits of the base.
+    std::string number()
+    {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        std::string text;
+        const unsigned integerDigits = 1 + pick(24);
+        const unsigned fractionDigits = pick(3) == 0 ? 0 : 1 + pick(19);
+        for (unsigned i = 0; i < integerDigits; ++i) text += digits[pick(base_)];
+        if (fractionDigits > 0) text += '.';
+        for (unsigned i = 0; i < fractionDigits; ++i) text += digits[pick(base_)];
+        return text;
+    }
+
+    // A calculation whose result a user might copy: one operation of two numbers, a power, or a function.
+    std::string calculation(bool floatingPoint)
+    {
+        static constexpr const char* operators[] = {"+", "-", "x", "/"};
+        static constexpr const char* functions[] = {"sqrt", "x^2", "1/x", "log", "e^x", "sin", "pi"};
+        std::string keys = number() + (pick(4) == 0 ? " +/-" : "");
+        switch (pick(4)) {
+        case 0:
+            if (floatingPoint) return keys + " " + functions[pick(std::size(functions))];
+            return keys + " x^n " + std::to_string(2 + pick(3)) + " =";
+        default: return keys + " " + operators[pick(4)] + " " + number() + " =";
+        }
+    }
+
+private:
+    std::mt19937_64& random_;
+    unsigned base_;
+};
+
+unsigned seed()
+{
+    const char* chosen = std::getenv("VELMORA_ROUND_TRIP_SEED");
+    return chosen != nullptr ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : 20261213U;
+}
+
+TEST(PasteRoundTrip, EveryShownNumberPastesBackToTheSameDisplay)
+{
+    const unsigned chosenSeed = seed();
+    SCOPED_TRACE(::testing::Message() << "seed " << chosenSeed << " (set VELMORA_ROUND_TRIP_SEED to repeat)");
+    std::mt19937_64 random(chosenSeed);
+    int sameDigits = 0;
+    int nearestFloatShown = 0;
+    for (bool floatingPoint : {false, true}) {
+        for (std::size_t b = 0; b < std::size(bases); ++b) {
+            CalculationMaker maker(random, bases[b]);
+            const std::string mode = std::string(floatingPoint ? "float " : "") + baseKeys[b];
+            for (int round = 0; round < 300; ++round) {
+                const std::string keys = mode + " " + maker.calculation(floatingPoint);
+                const CalculatorState calculated = afterKeys(keys);
+                if (calculated.errorShown || calculated.ui.display.empty()) continue;
+                const std::string copied = calculated.ui.display;
+                SCOPED_TRACE(keys + " showed " + copied);
+
+                CalculatorState fresh = afterKeys(mode);
+                pasteText(fresh, copied);
+                EXPECT_TRUE(fresh.ui.events.empty()) << "the paste was refused";
+                if (fresh.ui.display == copied) {
+                    ++sameDigits;
+                    continue;
+                }
+                // The float nearest the shown digits need not be the float behind them; it then shows as
+                // itself.
+                ASSERT_TRUE(floatingPoint) << "the exact mode showed \"" << fresh.ui.display << "\"";
+                const std::optional<Float80> reading = nearestFloat(copied, bases[b]);
+                ASSERT_TRUE(reading.has_value());
+                EXPECT_EQ(fresh.ui.display, floatToText(*reading, bases[b], false).displayText);
+                ++nearestFloatShown;
+            }
+        }
+    }
+    std::printf("pasted back: %d with the same digits, %d as the float nearest the digits\n", sameDigits,
+                nearestFloatShown);
+}
+
+}  // namespace
+}  // namespace velmora
