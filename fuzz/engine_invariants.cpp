@@ -107,7 +107,11 @@ public:
 private:
     std::string step(const Action& action)
     {
-        const bool guarded = action.kind == ActionKind::Command && showsErrorText(state_);
+        // A key that goes down over a selection empties the display first, the error text too; every other
+        // calculator key, clicked, typed or only released, leaves the error text and all behind it as they are.
+        const bool calculatorKey = action.kind == ActionKind::Command || action.kind == ActionKind::Release
+                                   || (action.kind == ActionKind::Typed && action.selection == DisplaySelection::Empty);
+        const bool guarded = calculatorKey && showsErrorText(state_);
         const Observable before(state_);
 
         runAction(state_, action);

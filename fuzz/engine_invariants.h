@@ -1,8 +1,10 @@
 // What must hold of the calculator between any two actions, whatever came before: the base is one of the
 // four, the error flag agrees with the display, the display shows a number of the current base or the error
-// text, the current number is the number shown, a key on the error text changes nothing, and the same actions always
-// give the same displays. The fuzzer aborts on a breach; the replay test runs the kept inputs through the same checks.
-// It reports breaches as text and never changes the engine's behaviour.
+// text, the current number is the number shown, a key on the error text changes nothing unless it goes down
+// over a selection, and the same actions always give the same displays. Each holds after every action, a key
+// released in the display included, without exception. The fuzzer aborts on a breach; the replay test runs
+// the kept inputs through the same checks. It reports breaches as text and never changes the engine's
+// behaviour.
 #pragma once
 
 #include "engine/calculator_state.h"

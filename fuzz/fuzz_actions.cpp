@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace velmora::fuzz {
 namespace {
@@ -71,6 +72,9 @@ constexpr std::array<Control, 12> controls{{
     {'!', ActionKind::Cut, NumberBase::Decimal, "cut"},
 }};
 
+// A key released in the display with no command of its own, as velmora-keys names it.
+constexpr char releaseByte = '`';
+
 // The commands in their numeric order, for bytes that are no mnemonic: the 16 digits, the point, the 28
 // operator and function keys, and the paste check.
 constexpr std::size_t commandCount = 46;
@@ -81,11 +85,20 @@ CommandId commandByIndex(std::size_t index)
     return CommandId::PasteCheck;
 }
 
-Action commandAction(CommandId command, CommandSource source = CommandSource::Keypad)
+Action commandAction(CommandId command)
 {
     Action action;
     action.command = command;
-    action.source = source;
+    return action;
+}
+
+// A byte from 0x80 up: its low six bits choose the command, wrapping past the last so that the digits, the
+// point and +/- come twice; its second-highest bit types it over a selection.
+Action typedAction(unsigned char byte)
+{
+    Action action = commandAction(commandByIndex((byte & 0x3Fu) % commandCount));
+    action.kind = ActionKind::Typed;
+    action.selection = byte >= 0xC0 ? DisplaySelection::Present : DisplaySelection::Empty;
     return action;
 }
 
@@ -97,10 +110,17 @@ Action controlAction(const Control& control)
     return action;
 }
 
-// The action of one byte other than the paste's double quote: an entry key by its character, a mnemonic,
-// or else one of the commands and controls chosen by the byte's value.
+// The action of one byte other than the paste's double quote: a typed command, an entry key by its
+// character, a mnemonic, or else one of the commands and controls chosen by the byte's value.
 Action actionOfByte(char c)
 {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) return typedAction(byte);
+    if (c == releaseByte) {
+        Action release;
+        release.kind = ActionKind::Release;
+        return release;
+    }
     if (c == '.') return commandAction(CommandId::Point);
     if (isDisplayDigit(c)) return commandAction(digitCommand(digitValue(c)));
     for (const Mnemonic& mnemonic : commandMnemonics) {
@@ -109,10 +129,51 @@ Action actionOfByte(char c)
     for (const Control& control : controls) {
         if (control.byte == c) return controlAction(control);
     }
-    const auto byte = static_cast<unsigned char>(c);
     const std::size_t index = byte % (commandCount + controls.size());
     if (index >= commandCount) return controlAction(controls[index - commandCount]);
-    return commandAction(commandByIndex(index), byte >= 0x80 ? CommandSource::Keyboard : CommandSource::Keypad);
+    return commandAction(commandByIndex(index));
+}
+
+// The display key whose release gives `command`, the lowest-numbered where several do (Return for =, the
+// keypad's keys for the point and + - x /), or nothing for a command that only a window shortcut reaches.
+std::optional<DisplayKey> keyOfCommand(CommandId command)
+{
+    for (unsigned number = 0; number <= 0xFF; ++number) {
+        const auto key = static_cast<DisplayKey>(number);
+        if (commandForKey(key) == command) return key;
+    }
+    return std::nullopt;
+}
+
+// A command typed in the display goes through its filter as the window's key events do: the key goes down,
+// emptying the entry over a selection, and comes up, cutting a long typed entry and giving its command. A
+// function key's shortcut gives its command between the going down and the coming up of a key that the
+// filter knows as no calculator key.
+void typeCommand(CalculatorState& state, const Action& action)
+{
+    // Only text can be selected: over an empty display the key goes down as over no selection.
+    const DisplaySelection selection = state.ui.display.empty() ? DisplaySelection::Empty : action.selection;
+    if (const std::optional<DisplayKey> key = keyOfCommand(action.command)) {
+        displayKeyDown(state, *key, selection);
+        displayKeyUp(state, *key);
+        return;
+    }
+    displayKeyDown(state, DisplayKey::Other, selection);
+    commandProc(state, action.command, CommandSource::Keyboard);
+    displayKeyUp(state, DisplayKey::Other);
+}
+
+std::string commandName(CommandId command)
+{
+    if (command == CommandId::Point) return ".";
+    auto number = static_cast<unsigned>(command);
+    if (number <= static_cast<unsigned>(CommandId::DigitF)) {
+        return std::string(1, "0123456789ABCDEF"[number - static_cast<unsigned>(CommandId::Digit0)]);
+    }
+    for (const Mnemonic& mnemonic : commandMnemonics) {
+        if (mnemonic.command == command) return mnemonic.name;
+    }
+    return "command " + std::to_string(number);
 }
 
 }  // namespace
@@ -140,7 +201,7 @@ std::vector<Action> decodeActions(std::string_view input)
 void runAction(CalculatorState& state, const Action& action)
 {
     switch (action.kind) {
-    case ActionKind::Command: commandProc(state, action.command, action.source); return;
+    case ActionKind::Command: commandProc(state, action.command); return;
     case ActionKind::Clear: clearButton(state); return;
     case ActionKind::ClearEntry: clearEntry(state); return;
     case ActionKind::BackSpace: backSpace(state); return;
@@ -151,6 +212,8 @@ void runAction(CalculatorState& state, const Action& action)
     case ActionKind::ArcBox: clickArcBox(state); return;
     case ActionKind::Cut: cutDisplay(state); return;
     case ActionKind::Paste: pasteText(state, action.pasted); return;
+    case ActionKind::Typed: typeCommand(state, action); return;
+    case ActionKind::Release: displayKeyUp(state, DisplayKey::Other); return;
     }
 }
 
@@ -170,22 +233,16 @@ std::string describeAction(const Action& action)
         }
         return text + '"';
     }
-    if (action.kind != ActionKind::Command) {
-        for (const Control& control : controls) {
-            if (control.kind == action.kind && control.base == action.base) return control.name;
-        }
-        return "?";
+    if (action.kind == ActionKind::Command) return commandName(action.command);
+    if (action.kind == ActionKind::Typed) {
+        return commandName(action.command)
+               + (action.selection == DisplaySelection::Present ? " (typed over a selection)" : " (typed)");
     }
-    std::string suffix = action.source == CommandSource::Keyboard ? " (typed)" : "";
-    if (action.command == CommandId::Point) return "." + suffix;
-    auto number = static_cast<unsigned>(action.command);
-    if (number <= static_cast<unsigned>(CommandId::DigitF)) {
-        return std::string(1, "0123456789ABCDEF"[number - static_cast<unsigned>(CommandId::Digit0)]) + suffix;
+    if (action.kind == ActionKind::Release) return "release";
+    for (const Control& control : controls) {
+        if (control.kind == action.kind && control.base == action.base) return control.name;
     }
-    for (const Mnemonic& mnemonic : commandMnemonics) {
-        if (mnemonic.command == action.command) return mnemonic.name + suffix;
-    }
-    return "command " + std::to_string(number) + suffix;
+    return "?";
 }
 
 }  // namespace velmora::fuzz

@@ -105,10 +105,40 @@ TEST(FuzzActions, BytesDriveTheEngineAsTheTableSays)
         {"\"12", "12"},                   // a paste that runs to the end of the input
         {std::string("\"1\0\"", 4), ""},  // a NUL byte rejects the paste
         {"1f2", "2"},                     // the Floating Point box clears
+        // Typed through the display's filter: 0x80 + n is the n-th command, from 0xC0 over a selection.
+        {"\x81\x92\x82\x96", "3"},                    // 1 + 2 = typed
+        {"9\x97", "3"},                               // a function key's shortcut
+        {"12+3\xC5=", "5"},                           // over the selected 3: the whole entry, 12 + included, goes first
+        {"12+\xC5=", "17"},                           // nothing to select in the empty display
+        {"2x1234567890123456~`", "-12345678901234"},  // a release cuts a typed entry
+        {"12345678901234567890M@2xR`", "12345678901234567890"},  // but not a kept one
+        {"12345678901234567890M@2xR`=", "24691357802469135780"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.input);
         EXPECT_EQ(afterInput(row.input).ui.display, row.display);
+    }
+}
+
+TEST(FuzzActions, FailureReportsNameTheTypedKeys)
+{
+    struct Case {
+        const char* input;
+        const char* name;
+    } cases[] = {
+        {"7", "7"},
+        {"\x87", "7 (typed)"},
+        {"\xC7", "7 (typed over a selection)"},
+        {"\x90", ". (typed)"},
+        {"\xA2", "pi (typed)"},
+        {"`", "release"},
+        {"H", "hex"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.input);
+        const std::vector<Action> actions = decodeActions(row.input);
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(describeAction(actions.front()), row.name);
     }
 }
 
