@@ -147,22 +147,21 @@ TEST_F(ClipboardTest, ARefusedPasteWarnsAndChangesNothing)
     struct Case {
         const char* name;
         const char* first;  // typed before the paste: a number and an operator
-        const char* pasted;
-        const char* warning;  // the start of the warning's text
+        std::string pasted;
+        const char* warning;
     };
+    // 2^128 is about 3.4 * 10^38: the exact mode holds no integer of 40 digits.
     const Case cases[] = {
-        {"no number", "2+4", "12x", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
-        {"longer than 34 characters", "2+4", "12345678901234567890123456789012345",
-         "Your Paste Selection Is Too Long!\nThe Entry Holds At Most 34 Characters."},
-        {"longer than 16 after a multiplication", "2*4", "12345678901234567",
-         "Your Paste Selection Is Too Long!\nThe Entry Holds At Most 16 Characters."},
+        {"digits outside the base", "2+4", "12A", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
+        {"too large after a multiplication", "2*4", "1" + std::string(39, '0'),
+         "Your Paste Selection Is Too\nLarge For The Calculator!"},
     };
     for (Route route : routes) {
         for (const Case& row : cases) {
             SCOPED_TRACE(std::string(routeName(route)) + ", " + row.name);
             click({"Clear"});
             typeKeys(row.first);
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+            QGuiApplication::clipboard()->setText(QString::fromStdString(row.pasted));
             ModalBoxAnswerer answerer;
             paste(route);
             ASSERT_TRUE(answerer.seen().has_value());

@@ -145,13 +145,15 @@ struct CutRow {
     std::size_t kept;    // characters left by the cut
 };
 
-// A calculator with the waiting operation and mode given, and a display into which `text` has been typed:
-// the display field takes a typed character itself, and its key release then sees the longer text.
+// A calculator with the waiting operation and mode given, whose typed entry reads `text`: a digit typed after
+// the operator makes the entry a typed one, and its text is then longer than typing allows, as a display
+// field that took a typed character itself would make it.
 CalculatorState withTypedText(std::optional<CommandId> waiting, bool floatMode, const std::string& text)
 {
     CalculatorState state;
     if (floatMode) clickFloatBox(state);
     if (waiting) press(state, {CommandId::Digit1, *waiting});
+    press(state, {CommandId::Digit1});
     state.ui.display = text;
     return state;
 }

@@ -1,7 +1,7 @@
 // Typed keys: the key each Qt key stands for by the character it types, the keys of each row of the key
 // table acting on the window, shifted keys, the decimal comma and the dead circumflex, the clipboard's
 // Insert and Delete chords, a key acting exactly once when the display has the focus, the length cuts on
-// key release, a key over a selection, and Backspace as the Back Space command.
+// key release (of a typed entry only), a key over a selection, and Backspace as the Back Space command.
 
 #include "window_fixture.h"
 
@@ -360,23 +360,25 @@ TEST_F(TypedKeyTest, BeepsReachTheWindowAndAReleaseWithinTheLimitsCutsNothing)
     EXPECT_EQ(beeps.size(), 1);
 }
 
-TEST_F(TypedKeyTest, KeyReleaseCutsToFifteenWhileAMultiplicationIsPending)
+// A recalled memory is how the display grows past 16 characters while a multiplication waits. The number is
+// shown whole, as it is computed with, so a key release in the display cuts nothing of it.
+TEST_F(TypedKeyTest, AKeyReleaseNeverCutsARecalledNumber)
 {
     QSignalSpy beeps(window.get(), &MainWindow::beeped);
-    // A recalled memory is how the display grows past 16 characters while a multiplication waits.
     typeKeys("12345678901234567890");
     click({"Memory store", "Clear"});
     typeKey(Qt::Key_3);
     typeKey(Qt::Key_Asterisk, Qt::KeypadModifier);
     click({"Memory recall"});
-    ASSERT_GT(displayText().size(), 16);
-    const QString recalled = displayText();
+    ASSERT_EQ(displayText(), QStringLiteral("12345678901234567890"));
     const auto beepsBefore = beeps.size();
 
     typeKey(Qt::Key_G);
 
-    EXPECT_EQ(displayText(), recalled.left(15));
-    EXPECT_EQ(beeps.size(), beepsBefore + 1);
+    EXPECT_EQ(displayText(), QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(beeps.size(), beepsBefore);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("37037036703703703670"));  // 3 x 12345678901234567890 (python3)
 }
 
 }  // namespace
