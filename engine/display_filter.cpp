@@ -44,7 +44,8 @@ std::optional<CommandId> commandForKey(DisplayKey key)
     case DisplayKey::LetterE:
     case DisplayKey::LetterF: return digitCommand(keyNumber(key) - keyNumber(DisplayKey::LetterA) + 10);
     case DisplayKey::NumpadDecimal:
-    case DisplayKey::Period: return CommandId::Point;
+    case DisplayKey::Period:
+    case DisplayKey::Comma: return CommandId::Point;
     case DisplayKey::NumpadAdd: return CommandId::Add;
     case DisplayKey::NumpadSubtract:
     case DisplayKey::MinusKey: return CommandId::Subtract;
@@ -55,6 +56,7 @@ std::optional<CommandId> commandForKey(DisplayKey key)
     case DisplayKey::Return:
     case DisplayKey::EqualsKey: return CommandId::Equals;
     case DisplayKey::PercentSign: return CommandId::Percent;
+    case DisplayKey::Circumflex: return CommandId::Power;
     // Ctrl and the keys outside the table give no command.
     case DisplayKey::Control:
     case DisplayKey::Other: return std::nullopt;
@@ -67,6 +69,7 @@ std::optional<DisplayKey> keyForCharacter(char32_t character)
     if (character == U'+') return DisplayKey::NumpadAdd;
     if (character == U'*') return DisplayKey::NumpadMultiply;
     if (character == U'%') return DisplayKey::PercentSign;
+    if (character == U'^') return DisplayKey::Circumflex;
     return std::nullopt;
 }
 

@@ -37,6 +37,7 @@ enum class DisplayKey : std::uint8_t {
     LetterD,
     LetterE,
     LetterF,
+    Circumflex = 0x5E,  // no key of its own on a US layout: the "^" character, or a layout's dead circumflex
     Numpad0 = 0x60,
     Numpad1,
     Numpad2,
@@ -54,6 +55,7 @@ enum class DisplayKey : std::uint8_t {
     NumpadDivide = 0x6F,
     Semicolon = 0xBA,
     EqualsKey = 0xBB,
+    Comma = 0xBC,  // the decimal comma of the main keyboard, or of a keypad that does not say it is one
     MinusKey = 0xBD,
     Period = 0xBE,
     Slash = 0xBF,
@@ -63,12 +65,14 @@ enum class DisplayKey : std::uint8_t {
 enum class DisplaySelection : std::uint8_t { Empty, Present };
 
 // The command a key gives on its release, or nothing for a key outside the table. Letters A to F are
-// mapped in every base; the dispatcher refuses the digits that the base does not have.
+// mapped in every base; the dispatcher refuses the digits that the base does not have. The comma is the
+// point as the full stop is, so that a layout whose decimal key types ',' enters a fraction; the circumflex
+// is x^N, so that "2 ^ 10 =" works where '^' is a dead key.
 std::optional<CommandId> commandForKey(DisplayKey key);
 
-// "+", "*" and "%" typed with any key stand for the keypad's add and multiply keys and the percent key, so
-// that they act as soon as they are typed and Shift with the equals key adds rather than equals. Every
-// other character is nothing.
+// "+", "*", "%" and "^" typed with any key stand for the keypad's add and multiply keys, the percent key and
+// the circumflex, so that they act as soon as they are typed and Shift with the equals key adds rather than
+// equals. Every other character is nothing.
 std::optional<DisplayKey> keyForCharacter(char32_t character);
 
 // A key went down while the keyboard acts on the display. Over a selection every key but Ctrl empties

@@ -39,10 +39,12 @@ build=(
 run=("${build[@]}" fonts-dejavu-core fonts-liberation)
 test=(
     "${run[@]}"
-    # The window's clipboard test under a real X server (tests/shell/x11_clipboard_test.sh).
+    # The window's clipboard and keyboard test under a real X server (tests/shell/x11_clipboard_test.sh);
+    # setxkbmap, in x11-xkb-utils, gives it a German layout.
     xvfb
     xdotool
     xclip
+    x11-xkb-utils
     # The window in a headless Wayland session through XWayland (tests/shell/wayland_on_top_test.sh):
     # xwininfo and xprop are in x11-utils.
     weston

@@ -1,6 +1,8 @@
 #include "shell/display_edit.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,6 +38,16 @@ DisplayEdit::DisplayEdit(QWidget* parent) : QLineEdit(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAccessibleName(QStringLiteral("Display"));
     fullFont_ = font();
+    connect(this, &QLineEdit::selectionChanged, this, &DisplayEdit::offerSelection);
+}
+
+void DisplayEdit::offerSelection()
+{
+    // However the text was selected (the mouse, Shift with the arrow keys, Select All), other programs'
+    // middle click pastes it, and so does the display's own. A selection that goes away leaves the primary
+    // selection as it was, as in other programs.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && hasSelectedText()) clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
 QMenu* DisplayEdit::createContextMenu()
@@ -104,11 +116,24 @@ void DisplayEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-void DisplayEdit::mouseReleaseEvent(QMouseEvent* event)
+void DisplayEdit::mousePressEvent(QMouseEvent* event)
 {
-    // The middle button would paste the primary selection behind the calculator's back.
+    // The middle button pastes on its release; its press must not move the caret or drop the selection that
+    // is about to be pasted.
     if (event->button() == Qt::MiddleButton) {
         event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void DisplayEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The line edit would insert the primary selection into its text itself; the window pastes it through
+    // the calculator's paste instead.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        if (QGuiApplication::clipboard()->supportsSelection()) emit selectionPasteRequested();
         return;
     }
     QLineEdit::mouseReleaseEvent(event);

@@ -2,7 +2,8 @@
 // caret and use the clipboard, but it never changes its own text: typed keys go to the window's keyboard
 // filter (through an event filter the window installs), and cut, copy and paste are the window's commands.
 // Its context menu offers exactly Cut, Copy, Paste and Select All. Focus that arrives by Tab selects
-// nothing, since a key typed over a selection empties the entry.
+// nothing, since a key typed over a selection empties the entry. Where the desktop has a primary selection
+// (X11), the text selected in the display becomes it, and a middle click asks the window to paste it.
 //
 // A number wider than the display is shown whole in a smaller font, down to a legible least size. Past that
 // it is cut: it shows from its first digit, a mark at an edge tells that more digits lie beyond it (on
@@ -40,6 +41,8 @@ signals:
     void cutRequested();
     void copyRequested();
     void pasteRequested();
+    // A middle click, on a desktop with a primary selection.
+    void selectionPasteRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -47,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +60,8 @@ private:
     QRect textArea() const;
     // Chooses the font for the current text and whether the text is cut.
     void fitText();
+    // Makes the selected text the desktop's primary selection, where there is one.
+    void offerSelection();
 
     QFont fullFont_;
     bool cut_ = false;

@@ -14,10 +14,14 @@ DisplayKey offset(DisplayKey first, int steps)
 // nor empty a selection in the display. Alt and what it modifies are the menu bar's; a key with Ctrl is a
 // shortcut or one of the display's editing keys; Tab and Shift+Tab move the focus; Shift, Ctrl and the
 // arrow, Home and End keys move the caret or the selection in the display; Alt, AltGr and Meta alone wait
-// for a key to modify.
+// for a key to modify. Insert and Delete are the desktop's clipboard keys with Shift or Ctrl (Shift+Insert
+// pastes, Shift+Delete cuts the selection) and Delete alone is CE: even where the window's action for one
+// of them is greyed, as Cut is without a selection, the key must not empty the entry it would cut from.
 bool isWindowKey(const QKeyEvent& event)
 {
     switch (event.key()) {
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -63,7 +67,11 @@ DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
     switch (qtKey) {
     case Qt::Key_Asterisk: return keypad ? DisplayKey::NumpadMultiply : DisplayKey::Other;
     case Qt::Key_Period: return keypad ? DisplayKey::NumpadDecimal : DisplayKey::Period;
-    case Qt::Key_Comma: return keypad ? DisplayKey::NumpadDecimal : DisplayKey::Other;
+    // Wherever ',' is typed it is the point: on a layout with a decimal comma, and from a keypad whose
+    // decimal key types ',' without saying it is a keypad key, as on native Wayland.
+    case Qt::Key_Comma: return keypad ? DisplayKey::NumpadDecimal : DisplayKey::Comma;
+    // Where '^' is a dead key, its press types nothing and waits for a letter to accent; here it is x^N.
+    case Qt::Key_Dead_Circumflex: return DisplayKey::Circumflex;
     case Qt::Key_Plus: return keypad ? DisplayKey::NumpadAdd : DisplayKey::Other;
     case Qt::Key_Equal: return DisplayKey::EqualsKey;
     case Qt::Key_Minus: return keypad ? DisplayKey::NumpadSubtract : DisplayKey::MinusKey;

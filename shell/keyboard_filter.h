@@ -1,8 +1,10 @@
 // The toolkit half of the display's keyboard filter: it names each Qt key event by the key of the table
 // that it types and hands presses and releases to the calculator's filter (engine/display_filter.h). Keys
-// of the window (Alt and Ctrl combinations, Tab, Shift and the keys that move the caret) are left alone.
+// of the window (Alt and Ctrl combinations, Tab, Shift, the keys that move the caret, and Insert and Delete,
+// which are the clipboard's keys with Shift or Ctrl) are left alone.
 // It remembers which keys it saw go down, so that a release acts only for a press it saw, and a key whose
-// press typed "+", "*" or "%" (and so acted at once) does nothing more on its release. It renders nothing.
+// press typed "+", "*", "%" or "^" (and so acted at once) does nothing more on its release. It renders
+// nothing.
 #pragma once
 
 #include "engine/calculator_state.h"
@@ -17,8 +19,8 @@
 namespace velmora::shell {
 
 // The key that `qtKey` stands for, by the character it types: ")" is no 0 key and ":" no semicolon key,
-// whatever key of the layout gives them, and "+", "*" and "%" act through their characters when typed. The
-// keypad modifier tells the keypad's keys from the main keyboard's.
+// whatever key of the layout gives them, "," is the comma key on every layout, and "+", "*", "%" and "^" act
+// through their characters when typed. The keypad modifier tells the keypad's keys from the main keyboard's.
 DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class KeyboardFilter {
@@ -31,7 +33,7 @@ public:
 private:
     struct HeldKey {
         std::uint64_t identity;
-        std::optional<DisplayKey> key;  // empty when the press typed "+", "*" or "%" and has acted already
+        std::optional<DisplayKey> key;  // empty when the press typed "+", "*", "%" or "^" and has acted already
     };
 
     CalculatorState& state_;

@@ -6,6 +6,7 @@
 #include "shell/fonts.h"
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
+#include "shell/number_conventions.h"
 #include "shell/resources.h"
 
 #include <QApplication>
@@ -148,33 +149,34 @@ void MainWindow::buildMenu()
     // The shortcuts act from every window of the program, the About boxes included, and always on this
     // window's display. The menu shows each item's shortcut beside its name, which is the item's whole text,
     // so that a screen reader says "Cut" and not the keys.
-    auto addShortcut = [this](QAction* action, QKeySequence keys) {
-        action->setShortcut(keys);
+    auto addShortcut = [](QAction* action, QList<QKeySequence> keys) {
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
     };
     QMenuBar* bar = menuBar();
     QAction* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-    addShortcut(close, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addShortcut(close, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setFont(font());
+    // Each item also takes the desktop's older clipboard key; the menu shows the first one.
     cutAction_ = edit->addAction(QStringLiteral("&Cut"), this, &MainWindow::cutCommand);
-    addShortcut(cutAction_, QKeySequence(Qt::CTRL | Qt::Key_X));
+    addShortcut(cutAction_, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
     copyAction_ = edit->addAction(QStringLiteral("&Copy"), this, &MainWindow::copyCommand);
-    addShortcut(copyAction_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addShortcut(copyAction_, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     QAction* paste = edit->addAction(QStringLiteral("&Paste"), this, &MainWindow::pasteCommand);
-    addShortcut(paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    addShortcut(paste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
     information->setFont(font());
     QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
-    addShortcut(info, QKeySequence(Qt::Key_F1));
+    addShortcut(info, {QKeySequence(Qt::Key_F1)});
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
 
     // Backspace is always the Back Space button, never an edit of the display's text.
     auto* backSpaceKey = new QAction(this);
-    addShortcut(backSpaceKey, QKeySequence(Qt::Key_Backspace));
+    addShortcut(backSpaceKey, {QKeySequence(Qt::Key_Backspace)});
     connect(backSpaceKey, &QAction::triggered, this, engineAction(backSpace));
     addAction(backSpaceKey);
 }
@@ -195,6 +197,7 @@ void MainWindow::buildControls(QWidget* client)
     connect(display_, &DisplayEdit::cutRequested, this, &MainWindow::cutCommand);
     connect(display_, &DisplayEdit::copyRequested, this, &MainWindow::copyCommand);
     connect(display_, &DisplayEdit::pasteRequested, this, &MainWindow::pasteCommand);
+    connect(display_, &DisplayEdit::selectionPasteRequested, this, &MainWindow::pasteSelectionCommand);
     connect(display_, &QLineEdit::selectionChanged, this, &MainWindow::updateEditActions);
 
     arcBox_ = place(new QCheckBox(QStringLiteral("Arc"), client), 8, 31, 40, CompactBoxStyle::boxHeight);
@@ -308,7 +311,19 @@ void MainWindow::copyCommand()
 
 void MainWindow::pasteCommand()
 {
-    pasteText(state_, QGuiApplication::clipboard()->text().toStdString());
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void MainWindow::pasteSelectionCommand()
+{
+    if (QGuiApplication::clipboard()->supportsSelection()) pasteFrom(QClipboard::Selection);
+}
+
+void MainWindow::pasteFrom(QClipboard::Mode mode)
+{
+    // The text is read as the desktop writes numbers now: the user may have changed the locale since the
+    // window opened.
+    pasteText(state_, QGuiApplication::clipboard()->text(mode).toStdString(), numberConventions(QLocale::system()));
     render();
 }
 

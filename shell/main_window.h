@@ -10,6 +10,7 @@
 #include "shell/hyperlink_label.h"
 #include "shell/keyboard_filter.h"
 
+#include <QClipboard>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPixmap>
@@ -63,6 +64,9 @@ private:
     void cutCommand();
     void copyCommand();
     void pasteCommand();
+    // A middle click in the display pastes the primary selection, by the same rules as Paste.
+    void pasteSelectionCommand();
+    void pasteFrom(QClipboard::Mode mode);
     void infoCommand();
     void aboutCommand();
     void updateEditActions();

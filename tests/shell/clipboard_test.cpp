@@ -1,6 +1,7 @@
-// Cut, copy and paste through the Edit menu, the shortcuts and the display's context menu: copy with and
-// without a selection, a paste replacing only the entry, the warnings of a refused paste; the Edit menu's
-// greying; and the shortcuts acting while an About box is active.
+// Cut, copy and paste through the Edit menu, the shortcuts, the desktop's Insert and Delete chords and the
+// display's context menu: copy with and without a selection, a paste replacing only the entry, the warnings
+// of a refused paste, a paste read as the desktop's locale writes numbers; the middle click and the primary
+// selection; the Edit menu's greying; and the shortcuts acting while an About box is active.
 
 #include "window_fixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMenu>
 #include <QTest>
 
@@ -17,13 +19,15 @@
 namespace velmora::shell::testing {
 namespace {
 
-enum class Route { Menu, Shortcut, ContextMenu };
+// Shortcut is Ctrl with X, C or V; DesktopKey is Shift+Delete, Ctrl+Insert or Shift+Insert.
+enum class Route { Menu, Shortcut, DesktopKey, ContextMenu };
 
 const char* routeName(Route route)
 {
     switch (route) {
     case Route::Menu: return "Edit menu";
     case Route::Shortcut: return "shortcut";
+    case Route::DesktopKey: return "Insert or Delete chord";
     case Route::ContextMenu: return "context menu";
     }
     return "";
@@ -31,16 +35,20 @@ const char* routeName(Route route)
 
 class ClipboardTest : public WindowTest {
 protected:
-    void run(Route route, const QString& menuText, const QString& contextText, Qt::Key key)
+    void run(Route route, const QString& menuText, const QString& contextText, QKeyCombination shortcut,
+             QKeyCombination desktopKey)
     {
         switch (route) {
         case Route::Menu: menuAction(QStringLiteral("&Edit"), menuText)->trigger(); return;
         case Route::Shortcut:
+        case Route::DesktopKey: {
             // A closed message box leaves no window active on the offscreen platform, where no window
             // manager hands the activation back; shortcuts act only in an active window.
             ASSERT_TRUE(activate(window.get()));
-            typeKey(key, Qt::ControlModifier);
+            const QKeyCombination keys = route == Route::Shortcut ? shortcut : desktopKey;
+            typeKey(keys.key(), keys.keyboardModifiers());
             return;
+        }
         case Route::ContextMenu: {
             std::unique_ptr<QMenu> menu(display()->createContextMenu());
             for (QAction* action : menu->actions()) {
@@ -50,9 +58,20 @@ protected:
         }
         }
     }
-    void cut(Route route) { run(route, QStringLiteral("&Cut"), QStringLiteral("Cu&t"), Qt::Key_X); }
-    void copy(Route route) { run(route, QStringLiteral("&Copy"), QStringLiteral("&Copy"), Qt::Key_C); }
-    void paste(Route route) { run(route, QStringLiteral("&Paste"), QStringLiteral("&Paste"), Qt::Key_V); }
+    void cut(Route route)
+    {
+        run(route, QStringLiteral("&Cut"), QStringLiteral("Cu&t"), Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete);
+    }
+    void copy(Route route)
+    {
+        run(route, QStringLiteral("&Copy"), QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert);
+    }
+    void paste(Route route)
+    {
+        run(route, QStringLiteral("&Paste"), QStringLiteral("&Paste"), Qt::CTRL | Qt::Key_V,
+            Qt::SHIFT | Qt::Key_Insert);
+    }
+    void middleClickDisplay() { QTest::mouseClick(display(), Qt::MiddleButton, Qt::NoModifier, QPoint(20, 10)); }
 
     void selectInDisplay(int start, int length)
     {
@@ -61,7 +80,7 @@ protected:
     }
 };
 
-constexpr Route routes[] = {Route::Menu, Route::Shortcut, Route::ContextMenu};
+constexpr Route routes[] = {Route::Menu, Route::Shortcut, Route::DesktopKey, Route::ContextMenu};
 
 TEST_F(ClipboardTest, CopyPutsTheSelectionOnTheClipboardAndChangesNothing)
 {
@@ -145,16 +164,16 @@ TEST_F(ClipboardTest, ARefusedPasteWarnsAndChangesNothing)
     struct Case {
         const char* name;
         const char* first;  // typed before the paste: a number and an operator
-        const char* pasted;
-        const char* warning;  // the start of the warning's text
+        std::string pasted;
+        const char* warning;
     };
-    const std::string longText(1001, '1');
+    // 2^128 is about 3.4 * 10^38: the exact mode holds no integer of 40 digits.
     const Case cases[] = {
         {"not a number", "2+4", "12x", "Your Paste Selection Is\nNot A Number!"},
-        {"a digit outside the base", "2+4", "12A", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
-        {"more than 1000 characters", "2+4", longText.c_str(),
+        {"digits outside the base", "2+4", "12A", "Your Paste Selection Is Out Of\nRange For The Base Setting!"},
+        {"more than 1000 characters", "2+4", std::string(1001, '1'),
          "Your Paste Selection Is Too Long!\nA Paste Reads At Most 1000 Characters."},
-        {"beyond the largest number", "2*4", "1234567890123456789012345678901234567890",
+        {"too large after a multiplication", "2*4", "1" + std::string(39, '0'),
          "Your Paste Selection Is Too\nLarge For The Calculator!"},
     };
     for (Route route : routes) {
@@ -162,7 +181,7 @@ TEST_F(ClipboardTest, ARefusedPasteWarnsAndChangesNothing)
             SCOPED_TRACE(std::string(routeName(route)) + ", " + row.name);
             click({"Clear"});
             typeKeys(row.first);
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+            QGuiApplication::clipboard()->setText(QString::fromStdString(row.pasted));
             ModalBoxAnswerer answerer;
             paste(route);
             ASSERT_TRUE(answerer.seen().has_value());
@@ -185,6 +204,75 @@ TEST_F(ClipboardTest, APasteOnTheErrorTextStartsANewCalculation)
     EXPECT_EQ(displayText(), QStringLiteral("5"));
     typeKeys("+1=");
     EXPECT_EQ(displayText(), QStringLiteral("6"));
+}
+
+// The locale's own writing of a number pastes as that number. Under the C locale that is the English
+// writing; the German one ("1.234,5"), which only German conventions read, is checked by a run of this test
+// under LC_ALL=de_DE.UTF-8 (tests/shell/CMakeLists.txt).
+TEST_F(ClipboardTest, APasteReadsTheNumberAsTheDesktopsLocaleWritesIt)
+{
+    const QString written = QLocale::system().toString(1234.5, 'f', 1);
+    for (Route route : routes) {
+        SCOPED_TRACE(std::string(routeName(route)) + ", " + written.toStdString());
+        click({"Clear"});
+        typeKeys("1+");
+        QGuiApplication::clipboard()->setText(written);
+        ModalBoxAnswerer answerer;
+        paste(route);
+        EXPECT_FALSE(answerer.seen().has_value())
+            << "refused: " << answerer.seen().value_or(BoxSeen{}).text.toStdString();
+        EXPECT_EQ(displayText(), QStringLiteral("1234.5"));
+        click({"Equals"});
+        EXPECT_EQ(displayText(), QStringLiteral("1235.5"));
+    }
+}
+
+// On a desktop with a primary selection (X11), a middle click in the display pastes it by the rules of
+// Paste: it replaces only the entry, and a refused one warns and changes nothing.
+TEST_F(ClipboardTest, AMiddleClickPastesThePrimarySelection)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no primary selection";
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    typeKeys("4+");
+    QGuiApplication::clipboard()->setText(QStringLiteral("6"), QClipboard::Selection);
+    middleClickDisplay();
+    EXPECT_EQ(displayText(), QStringLiteral("6"));
+    typeKeys("=");
+    EXPECT_EQ(displayText(), QStringLiteral("10"));
+
+    typeKeys("2*3");
+    QGuiApplication::clipboard()->setText(QStringLiteral("12A"), QClipboard::Selection);
+    ModalBoxAnswerer answerer;
+    middleClickDisplay();
+    ASSERT_TRUE(answerer.seen().has_value());
+    EXPECT_EQ(answerer.seen()->text, QStringLiteral("Your Paste Selection Is Out Of\nRange For The Base Setting!"));
+    EXPECT_EQ(displayText(), QStringLiteral("3"));
+}
+
+// Text selected in the display, by the mouse or the keyboard, is what other programs' middle click pastes.
+TEST_F(ClipboardTest, TextSelectedInTheDisplayBecomesThePrimarySelection)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no primary selection";
+    typeKeys("1234");
+    selectInDisplay(1, 2);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("23"));
+    display()->setCursorPosition(0);
+    typeKey(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("1"));
+    EXPECT_EQ(displayText(), QStringLiteral("1234"));
+}
+
+// Where there is no primary selection (Windows-like platforms, Qt's offscreen one), the middle button does
+// nothing: in particular it does not paste the clipboard.
+TEST_F(ClipboardTest, WithoutAPrimarySelectionAMiddleClickPastesNothing)
+{
+    if (QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has a primary selection";
+    typeKeys("4+7");
+    QGuiApplication::clipboard()->setText(QStringLiteral("6"));
+    middleClickDisplay();
+    EXPECT_EQ(displayText(), QStringLiteral("7"));
+    typeKeys("=");
+    EXPECT_EQ(displayText(), QStringLiteral("11"));
 }
 
 TEST_F(ClipboardTest, CutNeedsASelectionAndCopyANumberPasteNothing)

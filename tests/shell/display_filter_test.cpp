@@ -1,5 +1,5 @@
-// The toolkit-free half of the display's keyboard filter: the key table, the two characters that stand for
-// keys, the emptying over a selection and the length cuts on key release.
+// The toolkit-free half of the display's keyboard filter: the key table, the characters that stand for keys,
+// the emptying over a selection and the length cuts on key release.
 
 #include "engine/display_filter.h"
 
@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -47,6 +48,7 @@ TEST(DisplayKeyTable, MapsEveryKeyOfTheTableAndNothingElse)
         {0x46, CommandId::DigitF},
         {0x6E, CommandId::Point},
         {0xBE, CommandId::Point},
+        {0xBC, CommandId::Point},  // the comma
         {0x6B, CommandId::Add},
         {0x6D, CommandId::Subtract},
         {0xBD, CommandId::Subtract},
@@ -57,6 +59,7 @@ TEST(DisplayKeyTable, MapsEveryKeyOfTheTableAndNothingElse)
         {0x0D, CommandId::Equals},
         {0xBB, CommandId::Equals},
         {0x25, CommandId::Percent},  // the "%" character, which has no key of its own
+        {0x5E, CommandId::Power},    // the "^" character, or a dead circumflex
         // Neighbours of the ranges and keys that give no command.
         {0x2F, std::nullopt},
         {0x3A, std::nullopt},
@@ -67,7 +70,7 @@ TEST(DisplayKeyTable, MapsEveryKeyOfTheTableAndNothingElse)
         {0x11, std::nullopt},
         {0x08, std::nullopt},
         {0x00, std::nullopt},
-        {0xBC, std::nullopt},
+        {0x5D, std::nullopt},
     };
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.key);
@@ -75,12 +78,13 @@ TEST(DisplayKeyTable, MapsEveryKeyOfTheTableAndNothingElse)
     }
 }
 
-TEST(DisplayKeyTable, PlusStarAndPercentCharactersStandForTheirKeys)
+TEST(DisplayKeyTable, PlusStarPercentAndCircumflexCharactersStandForTheirKeys)
 {
     EXPECT_EQ(keyForCharacter(U'+'), DisplayKey::NumpadAdd);
     EXPECT_EQ(keyForCharacter(U'*'), DisplayKey::NumpadMultiply);
     EXPECT_EQ(keyForCharacter(U'%'), DisplayKey::PercentSign);
-    for (char32_t other : {U'=', U'-', U'/', U'1', U'x', U'\u00D7', U'(', U')', U'!'}) {
+    EXPECT_EQ(keyForCharacter(U'^'), DisplayKey::Circumflex);
+    for (char32_t other : {U'=', U'-', U'/', U'1', U'x', U'\u00D7', U'(', U')', U'!', U'\u02C6'}) {
         EXPECT_EQ(keyForCharacter(other), std::nullopt) << static_cast<unsigned>(other);
     }
 }
@@ -102,6 +106,37 @@ TEST(DisplayKeyUp, TypedKeysBuildTheEntryThroughTheDispatcher)
     EXPECT_EQ(hex.ui.display, "F0");
 }
 
+// Whole calculations typed as a layout with a decimal comma and a dead circumflex gives them.
+TEST(DisplayKeyUp, TheCommaIsThePointAndTheCircumflexIsThePower)
+{
+    struct Row {
+        const char* name;
+        std::vector<DisplayKey> keys;
+        const char* shown;
+    } rows[] = {
+        {"1,5+1= on the main keyboard",
+         {DisplayKey::Digit1, DisplayKey::Comma, DisplayKey::Digit5, DisplayKey::NumpadAdd, DisplayKey::Digit1,
+          DisplayKey::Return},
+         "2.5"},
+        {"a second comma is ignored as a second point is",
+         {DisplayKey::Digit1, DisplayKey::Comma, DisplayKey::Digit2, DisplayKey::Comma, DisplayKey::Digit5},
+         "1.25"},
+        {"2 ^ 10 =",
+         {DisplayKey::Digit2, DisplayKey::Circumflex, DisplayKey::Digit1, DisplayKey::Digit0, DisplayKey::Return},
+         "1024"},
+        {"0,5 ^ 2 =",
+         {DisplayKey::Digit0, DisplayKey::Comma, DisplayKey::Digit5, DisplayKey::Circumflex, DisplayKey::Digit2,
+          DisplayKey::EqualsKey},
+         "0.25"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalculatorState state;
+        for (DisplayKey key : row.keys) displayKeyUp(state, key);
+        EXPECT_EQ(state.ui.display, row.shown);
+    }
+}
+
 struct CutRow {
     const char* name;
     std::optional<CommandId> waiting;  // the operator pressed after a 1, if any
@@ -110,13 +145,15 @@ struct CutRow {
     std::size_t kept;    // characters left by the cut
 };
 
-// A calculator with the waiting operation and mode given, and a display into which `text` has been typed:
-// the display field takes a typed character itself, and its key release then sees the longer text.
+// A calculator with the waiting operation and mode given, whose typed entry reads `text`: a digit typed after
+// the operator makes the entry a typed one, and its text is then longer than typing allows, as a display
+// field that took a typed character itself would make it.
 CalculatorState withTypedText(std::optional<CommandId> waiting, bool floatMode, const std::string& text)
 {
     CalculatorState state;
     if (floatMode) clickFloatBox(state);
     if (waiting) press(state, {CommandId::Digit1, *waiting});
+    press(state, {CommandId::Digit1});
     state.ui.display = text;
     return state;
 }

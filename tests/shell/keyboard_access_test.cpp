@@ -376,7 +376,9 @@ TEST_F(KeyboardAloneTest, F1OpensTheInfoTextThatListsEveryShortcut)
                 << face.toStdString() << " " << keyName.toStdString();
         }
     }
-    for (const char* line : {"C Esc", "CE Del", "Backspace is Back Space", "Copy Ctrl+C", "Info F1", "Close Ctrl+Q"}) {
+    for (const char* line :
+         {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point", "Copy Ctrl+C or Ctrl+Ins",
+          "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins", "middle click", "Info F1", "Close Ctrl+Q"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
 }

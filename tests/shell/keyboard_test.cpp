@@ -1,6 +1,7 @@
 // Typed keys: the key each Qt key stands for by the character it types, the keys of each row of the key
-// table acting on the window, shifted keys, a key acting exactly once when the display has the focus, the
-// length cuts on key release, a key over a selection, and Backspace as the Back Space command.
+// table acting on the window, shifted keys, the decimal comma and the dead circumflex, the clipboard's
+// Insert and Delete chords, a key acting exactly once when the display has the focus, the length cuts on
+// key release (of a typed entry only), a key over a selection, and Backspace as the Back Space command.
 
 #include "window_fixture.h"
 
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <vector>
 
 namespace velmora::shell::testing {
 namespace {
@@ -32,7 +35,9 @@ TEST(DisplayKeyFor, NamesTheKeyByTheCharacterItTypes)
         {Qt::Key_Period, Qt::NoModifier, DisplayKey::Period},
         {Qt::Key_Period, Qt::KeypadModifier, DisplayKey::NumpadDecimal},
         {Qt::Key_Comma, Qt::KeypadModifier, DisplayKey::NumpadDecimal},
-        {Qt::Key_Comma, Qt::NoModifier, DisplayKey::Other},
+        {Qt::Key_Comma, Qt::NoModifier, DisplayKey::Comma},
+        {Qt::Key_Dead_Circumflex, Qt::NoModifier, DisplayKey::Circumflex},
+        {Qt::Key_Dead_Grave, Qt::NoModifier, DisplayKey::Other},
         {Qt::Key_Plus, Qt::KeypadModifier, DisplayKey::NumpadAdd},
         // "+", "*" and "%" act through their characters; their keys stand for nothing themselves.
         {Qt::Key_Plus, Qt::ShiftModifier, DisplayKey::Other},
@@ -65,7 +70,107 @@ TEST(DisplayKeyFor, NamesTheKeyByTheCharacterItTypes)
     }
 }
 
+// Presses and releases one key on a bare keyboard filter, as the window hands it the key's events.
+void pressAndRelease(KeyboardFilter& filter, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+                     DisplaySelection selection = DisplaySelection::Empty)
+{
+    filter.keyPressed(QKeyEvent(QEvent::KeyPress, key, modifiers, text), selection);
+    filter.keyReleased(QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
+// Shift+Insert, Ctrl+Insert and Shift+Delete are the desktop's paste, copy and cut, which the window's
+// Edit actions carry out. To the filter they are no keys at all, even where an action is greyed and lets
+// the key through: over a selection they must not empty the entry, and on release they must not cut it.
+TEST(KeyboardFilterChords, TheClipboardKeysAreNoCalculatorKeys)
+{
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Row rows[] = {
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalculatorState state;
+        KeyboardFilter filter(state);
+        // A factor being typed that has grown to 20 digits in the display, longer than a factor may be: any
+        // key release in the display would cut it.
+        for (Qt::Key key : {Qt::Key_2, Qt::Key_Asterisk, Qt::Key_1}) {
+            pressAndRelease(filter, key, Qt::NoModifier, QString(QChar(key)));
+        }
+        state.ui.display = "12345678901234567890";
+        state.ui.events.clear();
+
+        pressAndRelease(filter, row.key, row.modifiers, QString(), DisplaySelection::Present);
+
+        EXPECT_EQ(state.ui.display, "12345678901234567890");
+        EXPECT_TRUE(state.ui.events.empty());
+    }
+}
+
+// A '^' that arrives as text, whatever key the event names, is x^N as the '^' key is.
+TEST(KeyboardFilterChords, ACircumflexTypedAsTextIsThePower)
+{
+    CalculatorState state;
+    KeyboardFilter filter(state);
+    pressAndRelease(filter, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    pressAndRelease(filter, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("^"));
+    pressAndRelease(filter, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    pressAndRelease(filter, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(state.ui.display, "81");
+}
+
 using TypedKeyTest = WindowTest;
+
+TEST_F(TypedKeyTest, TheCommaIsThePointAndTheDeadCircumflexIsThePower)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Key> keys;
+        QString shown;
+    };
+    const Key comma{Qt::Key_Comma};
+    const Row rows[] = {
+        {"1,5+1= on the main keyboard",
+         {{Qt::Key_1}, comma, {Qt::Key_5}, {Qt::Key_Plus, Qt::ShiftModifier}, {Qt::Key_1}, {Qt::Key_Equal}},
+         QStringLiteral("2.5")},
+        {"the keypad's comma, flagged as the keypad's (X11)",
+         {{Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_Comma, Qt::KeypadModifier}, {Qt::Key_5, Qt::KeypadModifier}},
+         QStringLiteral("1.5")},
+        {"the keypad's comma, not flagged (native Wayland)",
+         {{Qt::Key_7}, comma, {Qt::Key_2, Qt::KeypadModifier}, {Qt::Key_5}},
+         QStringLiteral("7.25")},
+        {"2 ^ 10 = with a dead circumflex",
+         {{Qt::Key_2}, {Qt::Key_Dead_Circumflex}, {Qt::Key_1}, {Qt::Key_0}, {Qt::Key_Return}},
+         QStringLiteral("1024")},
+        {"2 ^ 10 = with the circumflex key",
+         {{Qt::Key_2}, {Qt::Key_AsciiCircum, Qt::ShiftModifier}, {Qt::Key_1}, {Qt::Key_0}, {Qt::Key_Return}},
+         QStringLiteral("1024")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        click({"Clear"});
+        for (const Key& key : row.keys) {
+            if (key.key != Qt::Key_Dead_Circumflex) {
+                typeKey(key.key, key.modifiers);
+                continue;
+            }
+            // A dead key types no text of its own (QTest has no character for it).
+            for (QTest::KeyAction action : {QTest::Press, QTest::Release}) {
+                QTest::sendKeyEvent(action, QApplication::focusWidget(), key.key, QString(), key.modifiers);
+            }
+        }
+        EXPECT_EQ(displayText(), row.shown);
+    }
+}
 
 TEST_F(TypedKeyTest, DigitLetterAndPointKeysOfBothKeyboards)
 {
@@ -255,23 +360,25 @@ TEST_F(TypedKeyTest, BeepsReachTheWindowAndAReleaseWithinTheLimitsCutsNothing)
     EXPECT_EQ(beeps.size(), 1);
 }
 
-TEST_F(TypedKeyTest, KeyReleaseCutsToFifteenWhileAMultiplicationIsPending)
+// A recalled memory is how the display grows past 16 characters while a multiplication waits. The number is
+// shown whole, as it is computed with, so a key release in the display cuts nothing of it.
+TEST_F(TypedKeyTest, AKeyReleaseNeverCutsARecalledNumber)
 {
     QSignalSpy beeps(window.get(), &MainWindow::beeped);
-    // A recalled memory is how the display grows past 16 characters while a multiplication waits.
     typeKeys("12345678901234567890");
     click({"Memory store", "Clear"});
     typeKey(Qt::Key_3);
     typeKey(Qt::Key_Asterisk, Qt::KeypadModifier);
     click({"Memory recall"});
-    ASSERT_GT(displayText().size(), 16);
-    const QString recalled = displayText();
+    ASSERT_EQ(displayText(), QStringLiteral("12345678901234567890"));
     const auto beepsBefore = beeps.size();
 
     typeKey(Qt::Key_G);
 
-    EXPECT_EQ(displayText(), recalled.left(15));
-    EXPECT_EQ(beeps.size(), beepsBefore + 1);
+    EXPECT_EQ(displayText(), QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(beeps.size(), beepsBefore);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("37037036703703703670"));  // 3 x 12345678901234567890 (python3)
 }
 
 }  // namespace
