@@ -153,23 +153,32 @@ Float80 functionArgument(CalculatorState& state, FloatReading reading)
 
 void typeEntryKey(CalculatorState& state, CommandId key)
 {
-    std::string text(state.ui.display, 0, displayReadLimit);
+    // The text is edited in place: a key is typed hundreds of thousands of times in a script.
+    std::string& text = state.ui.display;
     char typed = 0;
     if (key == CommandId::Point) {
         // A second point is ignored, even one beyond what the display reads.
-        if (state.ui.display.find('.') == std::string::npos) typed = '.';
+        if (text.find('.') == std::string::npos) typed = '.';
     } else if (key != CommandId::PasteCheck) {
         typed = digitCharacter(static_cast<unsigned>(key) - static_cast<unsigned>(CommandId::Digit0));
     }
+    if (text.empty() && typed == 0) {
+        showTypedText(state, {});
+        return;
+    }
+    if (text.size() > displayReadLimit) text.resize(displayReadLimit);
     // A lone zero is replaced by whatever is typed next; a pasted zero stays, as typing it would have left it.
-    if (text == "0" && typed != 0) text.clear();
-    if (typed != 0) text += typed;
+    if (typed != 0) {
+        if (text == "0") text.clear();
+        text += typed;
+    }
     if (const std::optional<std::size_t> cut = typedKeyCut(state, text.size())) {
         state.ui.beep();
         text.resize(*cut);
     }
-    showTypedText(state, text);
-    state.ui.caret = std::min(displayReadLimit, state.ui.display.size());
+    state.current.state = EntryState::Typed;
+    state.current.read = false;
+    state.ui.caret = std::min(displayReadLimit, text.size());
 }
 
 void toggleSign(CalculatorState& state)
