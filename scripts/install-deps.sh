@@ -50,6 +50,10 @@ test=(
     weston
     xwayland
     x11-utils
+    # The contrast test on the desktop's palettes (tests/shell/palette_contrast_test.sh): Adwaita and
+    # Adwaita-dark through the GTK platform theme, and a dark colour scheme read by qt6ct.
+    qt6-gtk-platformtheme
+    qt6ct
     # The Debian package and its checks (scripts/package.sh, scripts/check-package.sh).
     dpkg-dev
     file

@@ -7,6 +7,7 @@
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/number_conventions.h"
+#include "shell/plugin_free_style.h"
 #include "shell/resources.h"
 
 #include <QApplication>
@@ -59,9 +60,9 @@ QString shownText(std::string_view text)
 // The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
 // toolkit's roomier default spacing would clip "Deg" and "Rad". Their marks are at most 13 pixels square,
 // so that they fit the 15-pixel rows whole, with a pixel to spare at every scale, in any style.
-class CompactBoxStyle : public QProxyStyle {
+class CompactBoxStyle : public PluginFreeStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    using PluginFreeStyle::PluginFreeStyle;
 
     static constexpr int boxHeight = 15;
 
@@ -74,7 +75,7 @@ public:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight: return std::min(13, QProxyStyle::pixelMetric(metric, option, widget));
-        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        default: return PluginFreeStyle::pixelMetric(metric, option, widget);
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace velmora::shell {
 namespace {
@@ -44,6 +45,25 @@ double contrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+namespace {
+
+// The first of `ink`'s mixtures with `toward`, in steps of a 32nd, that reads on every one of `backgrounds`
+// with `minimum` contrast; `toward` itself where none does.
+QColor firstMixtureThatReads(const QColor& ink, const QColor& toward, std::initializer_list<QColor> backgrounds,
+                             double minimum)
+{
+    constexpr int steps = 32;
+    for (int step = 0; step < steps; ++step) {
+        const QColor candidate = mixed(ink.toRgb(), toward, static_cast<double>(step) / steps);
+        if (std::all_of(backgrounds.begin(), backgrounds.end(),
+                        [&](const QColor& background) { return contrastRatio(candidate, background) >= minimum; }))
+            return candidate;
+    }
+    return toward;
+}
+
+}  // namespace
+
 bool isDarkBackground(const QColor& background)
 {
     return contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
@@ -53,12 +73,14 @@ QColor readableInk(const QColor& ink, const QColor& background)
 {
     // White or black itself always reads: the better of the two has a contrast of at least √21 ≈ 4.58.
     const QColor toward = isDarkBackground(background) ? QColor(Qt::white) : QColor(Qt::black);
-    constexpr int steps = 32;
-    for (int step = 0; step < steps; ++step) {
-        const QColor candidate = mixed(ink.toRgb(), toward, static_cast<double>(step) / steps);
-        if (contrastRatio(candidate, background) >= minimumContrast) return candidate;
-    }
-    return toward;
+    return firstMixtureThatReads(ink, toward, {background}, minimumContrast);
+}
+
+QColor edgeInk(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor toward = isDarkBackground(window) ? QColor(Qt::white) : QColor(Qt::black);
+    return firstMixtureThatReads(window, toward, {window, palette.color(QPalette::Base)}, minimumEdgeContrast);
 }
 
 QColor faceInk(FaceInk ink, const QPalette& palette)

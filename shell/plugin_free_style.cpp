@@ -1,5 +1,7 @@
 #include "shell/plugin_free_style.h"
 
+#include "shell/palette_colours.h"
+
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -93,6 +95,39 @@ void drawGroove(QPainter& painter, const QRect& frame, const QPalette& palette)
     painter.restore();
 }
 
+// An outline of one line around `frame` in `colour`, the line drawn as in drawGroove.
+void drawOutline(QPainter& painter, const QRect& frame, const QColor& colour)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF device = toDevice.mapRect(QRectF(frame));
+    const int left = static_cast<int>(std::lround(device.left()));
+    const int top = static_cast<int>(std::lround(device.top()));
+    const int right = static_cast<int>(std::lround(device.right()));
+    const int bottom = static_cast<int>(std::lround(device.bottom()));
+    const int line = std::max(1, static_cast<int>(std::floor(toDevice.m22())));
+    const QTransform toLogical = toDevice.inverted();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    fillDevicePixels(painter, toLogical, QRect(left, top, right - left, line), colour);
+    fillDevicePixels(painter, toLogical, QRect(left, bottom - line, right - left, line), colour);
+    fillDevicePixels(painter, toLogical, QRect(left, top, line, bottom - top), colour);
+    fillDevicePixels(painter, toLogical, QRect(right - line, top, line, bottom - top), colour);
+    painter.restore();
+}
+
+// A smoothed ring just inside `frame`: the edge of a radio button. It is two pixels wide, so that the
+// smoothing leaves at least one pixel of every side in the full colour.
+void drawRing(QPainter& painter, const QRect& frame, const QColor& colour)
+{
+    constexpr qreal width = 2.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(frame).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter.restore();
+}
+
 }  // namespace
 
 QIcon PluginFreeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
@@ -112,6 +147,16 @@ void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+    case PE_IndicatorCheckBox: drawOutline(*painter, option->rect, edgeInk(option->palette)); break;
+    case PE_IndicatorRadioButton: drawRing(*painter, option->rect, edgeInk(option->palette)); break;
+    case PE_PanelLineEdit:
+        // A line edit without a frame (the one inside a spin box or a combo box) has no edge of its own.
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
+            drawOutline(*painter, option->rect, edgeInk(option->palette));
+        break;
+    default: break;
+    }
 }
 
 }  // namespace velmora::shell

@@ -1,17 +1,25 @@
-// Every ink the window picks itself reads on its background in light, dark and in-between palettes: the
-// keypad's faces, the indicators and the About box's link. The contrast is measured between the ink that
-// the window computes and the pixels it actually draws, as the accessibility guidelines define it (4.5:1
-// for normal text), and the faces keep their blue and red: exactly on light buttons, as lighter tints on
-// dark ones.
+// Every ink the window picks itself reads on its background in light, dark and in-between palettes, and in
+// the palette the desktop gives the run (tests/shell/palette_contrast_test.sh runs these tests again under
+// the desktop themes): the keypad's faces, the indicators, the About box's link and the edges of the boxes
+// and fields. The contrast is measured between the ink that the window computes, or the colours around an
+// edge, and the pixels it actually draws, as the accessibility guidelines define it (4.5:1 for normal text,
+// 3:1 for a control's edge), and the faces keep their blue and red: exactly on light buttons, as lighter
+// tints on dark ones.
 
 #include "window_fixture.h"
 
 #include "shell/about_box.h"
+#include "shell/keypad_keys.h"
 #include "shell/palette_colours.h"
+#include "shell/plugin_free_style.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -37,10 +45,29 @@ QPalette themePalette(QColor window, QColor button, QColor base, QColor text)
     return palette;
 }
 
+// The palette the run started with: the style's own, or the desktop theme's when a platform theme is loaded.
+// VELMORA_DESKTOP_SHADE (light or dark), where set, says which kind of palette the theme must have given, so
+// that a theme that failed to load cannot pass unnoticed.
+const QPalette& desktopPalette()
+{
+    static const QPalette palette = QApplication::palette();
+    return palette;
+}
+
+Shade shadeOf(const QPalette& palette)
+{
+    return isDarkBackground(palette.color(QPalette::Window)) ? Shade::Dark : Shade::Light;
+}
+
 std::vector<PaletteCase> paletteCases()
 {
     return {
-        {"the style's light palette", Shade::Light, QApplication::style()->standardPalette()},
+        {"the desktop's palette", shadeOf(desktopPalette()), desktopPalette()},
+        // Light in Fusion, but a platform theme may give the style the desktop's dark one.
+        {"the style's own palette", shadeOf(QApplication::style()->standardPalette()),
+         QApplication::style()->standardPalette()},
+        // The dark palette commonly given to the Fusion style.
+        {"Fusion dark", Shade::Dark, themePalette({53, 53, 53}, {53, 53, 53}, {25, 25, 25}, Qt::white)},
         {"white", Shade::Light, themePalette(Qt::white, Qt::white, Qt::white, Qt::black)},
         {"near-black", Shade::Dark, themePalette({36, 36, 36}, {53, 53, 53}, {30, 30, 30}, {238, 238, 236})},
         {"grey-blue", Shade::Dark, themePalette({49, 54, 59}, {49, 54, 59}, {35, 38, 41}, {239, 240, 241})},
@@ -57,6 +84,21 @@ double lowestContrastBeside(const QImage& image, const QColor& ink, int inset)
     for (int y = inset; y < image.height() - inset; ++y) {
         for (int x : {inset, image.width() - 1 - inset})
             lowest = std::min(lowest, contrastRatio(ink, image.pixelColor(x, y)));
+    }
+    return lowest;
+}
+
+// The lowest contrast between `ink` and the pixels of `image` in its rows `inset` pixels in from the top and
+// the bottom edge, between the columns as far in from the sides: the button's fill above and below its face.
+// Pixels of the ink itself are lines of the face (the frame of =), not its background.
+double lowestContrastAboveAndBelow(const QImage& image, const QColor& ink, int inset)
+{
+    double lowest = std::numeric_limits<double>::max();
+    for (int x = inset; x < image.width() - inset; ++x) {
+        for (int y : {inset, image.height() - 1 - inset}) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.rgb() != ink.rgb()) lowest = std::min(lowest, contrastRatio(ink, pixel));
+        }
     }
     return lowest;
 }
@@ -87,14 +129,19 @@ bool keepsHue(const QColor& ink, const QColor& original)
 
 class ThemeTest : public WindowTest {
 protected:
+    // The window is drawn in the program's own style over the run's base style, as velmora draws it.
     void SetUp() override
     {
         previous = QApplication::palette();
+        previousStyle = QApplication::style()->name();
+        QApplication::setStyle(new PluginFreeStyle(QStyleFactory::create(previousStyle)));
+        QApplication::setPalette(previous);
         WindowTest::SetUp();
     }
     void TearDown() override
     {
         WindowTest::TearDown();
+        QApplication::setStyle(QStyleFactory::create(previousStyle));
         QApplication::setPalette(previous);
     }
 
@@ -106,6 +153,7 @@ protected:
     }
 
     QPalette previous;
+    QString previousStyle;
 };
 
 TEST(ContrastRatio, FollowsTheAccessibilityGuidelinesFormula)
@@ -122,39 +170,42 @@ TEST(ContrastRatio, FollowsTheAccessibilityGuidelinesFormula)
 
 TEST_F(ThemeTest, KeyFacesReadOnTheirButtonsAndKeepTheirHues)
 {
-    struct Key {
-        const char* name;
-        FaceInk ink;
-        QColor onLight;
-    };
-    const Key keys[] = {
-        {"Sine", FaceInk::Blue, QColor(0, 0, 139)},
-        {"Seven", FaceInk::Blue, QColor(0, 0, 139)},
-        {"Add", FaceInk::Red, QColor(200, 0, 0)},
-        {"Equals", FaceInk::Red, QColor(200, 0, 0)},
-        {"Square root", FaceInk::Red, QColor(200, 0, 0)},
-        // The raised x of 2^x is red on a blue face.
-        {"Two to the power of x", FaceInk::Red, QColor(200, 0, 0)},
-    };
+    const QColor blueOnLight(0, 0, 139);
+    const QColor redOnLight(200, 0, 0);
     for (const PaletteCase& theme : paletteCases()) {
         SCOPED_TRACE(theme.name);
         usePalette(theme.palette);
-        for (const Key& key : keys) {
-            SCOPED_TRACE(key.name);
-            QAbstractButton* button = this->button(QString::fromUtf8(key.name));
+        for (const KeypadKey& key : keypadKeys) {
+            const QString name =
+                QString::fromUtf8(key.accessibleName.data(), static_cast<qsizetype>(key.accessibleName.size()));
+            SCOPED_TRACE(name.toStdString());
+            QAbstractButton* button = this->button(name);
             ASSERT_NE(button, nullptr);
-            const QColor ink = faceInk(key.ink, button->palette());
+            // A greyed key (a digit above the base) is faded on purpose, as the guidelines allow for a control
+            // that cannot be used.
+            if (!button->isEnabled()) continue;
+            // Names and digits are blue and signs red; the raised x of 2^x and e^x is red on a blue face, and
+            // is measured as well.
+            std::vector<std::pair<FaceInk, QColor>> inks;
+            if (key.face.style == FaceStyle::Name || key.face.style == FaceStyle::Digit)
+                inks.emplace_back(FaceInk::Blue, blueOnLight);
+            else
+                inks.emplace_back(FaceInk::Red, redOnLight);
+            if (!key.face.superscript.empty()) inks.emplace_back(FaceInk::Red, redOnLight);
             const QImage image = button->grab().toImage();
-            EXPECT_LE(distanceToNearestPixel(image, ink), drawnInkDistance)
-                << "the face is not drawn in the ink chosen for it";
-            EXPECT_GE(lowestContrastBeside(image, ink, 3), minimumContrast);
-            switch (theme.shade) {
-            case Shade::Light: EXPECT_EQ(ink, key.onLight); break;
-            case Shade::Dark:
-                EXPECT_GT(relativeLuminance(ink), relativeLuminance(key.onLight));
-                EXPECT_TRUE(keepsHue(ink, key.onLight)) << ink.name().toStdString();
-                break;
-            case Shade::Between: break;  // black and white read about alike; only the contrast counts
+            for (const auto& [which, onLight] : inks) {
+                const QColor ink = faceInk(which, button->palette());
+                EXPECT_LE(distanceToNearestPixel(image, ink), drawnInkDistance)
+                    << "the face is not drawn in the ink chosen for it";
+                EXPECT_GE(lowestContrastAboveAndBelow(image, ink, 3), minimumContrast);
+                switch (theme.shade) {
+                case Shade::Light: EXPECT_EQ(ink, onLight); break;
+                case Shade::Dark:
+                    EXPECT_GT(relativeLuminance(ink), relativeLuminance(onLight));
+                    EXPECT_TRUE(keepsHue(ink, onLight)) << ink.name().toStdString();
+                    break;
+                case Shade::Between: break;  // black and white read about alike; only the contrast counts
+                }
             }
         }
     }
@@ -180,6 +231,82 @@ TEST_F(ThemeTest, IndicatorsReadOnEveryPalette)
             EXPECT_GE(lowestContrastBeside(image, ink, 3), minimumContrast);
         }
     }
+}
+
+// How well the weakest of the four sides of `area` stands out in `image` (a grab of the window's client, one
+// device pixel to the
+// logical pixel): each side, at its middle, by the strongest contrast between the pixel just outside it and either of
+// the two pixels just inside. Whatever the style draws there, a frame line or a fill, the side reads if one of them
+// differs enough from what surrounds the control.
+double weakestSideContrast(const QImage& image, const QRect& area)
+{
+    const QPoint middle = area.center();
+    struct Side {
+        QPoint outside;
+        QPoint inward;  // one pixel further in
+    };
+    const Side sides[] = {
+        {{middle.x(), area.top() - 1}, {0, 1}},
+        {{middle.x(), area.bottom() + 1}, {0, -1}},
+        {{area.left() - 1, middle.y()}, {1, 0}},
+        {{area.right() + 1, middle.y()}, {-1, 0}},
+    };
+    double weakest = std::numeric_limits<double>::max();
+    for (const Side& side : sides) {
+        // The display's top edge meets the menu bar, which draws its own line there.
+        if (!image.rect().contains(side.outside)) continue;
+        const QColor outside = image.pixelColor(side.outside);
+        double strongest = 0;
+        for (int depth : {1, 2})
+            strongest =
+                std::max(strongest, contrastRatio(outside, image.pixelColor(side.outside + side.inward * depth)));
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
+}
+
+// Where the mark of a check box or a radio button is drawn, in its parent's coordinates.
+QRect markArea(const QAbstractButton& box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const auto element = qobject_cast<const QRadioButton*>(&box) != nullptr ? QStyle::SE_RadioButtonIndicator
+                                                                            : QStyle::SE_CheckBoxIndicator;
+    return box.style()->subElementRect(element, &option, &box).translated(box.pos());
+}
+
+TEST_F(ThemeTest, EveryBoxAndFieldHasAnEdgeThatStandsOut)
+{
+    for (const PaletteCase& theme : paletteCases()) {
+        SCOPED_TRACE(theme.name);
+        usePalette(theme.palette);
+        QWidget* client = window->centralWidget();
+        const QImage image = client->grab().toImage();
+        ASSERT_EQ(image.size(), client->size()) << "measured at one device pixel to the logical pixel";
+        int boxes = 0;
+        for (QAbstractButton* box : client->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QCheckBox*>(box) == nullptr && qobject_cast<QRadioButton*>(box) == nullptr) continue;
+            SCOPED_TRACE(box->text().toStdString());
+            ++boxes;
+            // The marks of the boxes that start unticked are measured so: unticked marks are the faint ones.
+            EXPECT_GE(weakestSideContrast(image, markArea(*box)), minimumEdgeContrast)
+                << (box->isChecked() ? "ticked" : "unticked");
+        }
+        EXPECT_GT(boxes, 0) << "no check box or radio button was found";
+        for (QLineEdit* field : client->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(field->accessibleName().toStdString());
+            EXPECT_GE(weakestSideContrast(image, field->geometry()), minimumEdgeContrast);
+        }
+    }
+}
+
+TEST(DesktopPalette, IsTheShadeTheRunAskedFor)
+{
+    const QByteArray asked = qgetenv("VELMORA_DESKTOP_SHADE");
+    if (asked.isEmpty()) GTEST_SKIP() << "the run names no desktop theme";
+    const bool dark = isDarkBackground(desktopPalette().color(QPalette::Window));
+    EXPECT_EQ(dark ? "dark" : "light", asked.toStdString())
+        << "window colour " << desktopPalette().color(QPalette::Window).name().toStdString();
 }
 
 TEST_F(ThemeTest, TheAboutLinkReadsInBothItsColoursAndFollowsThePalette)
