@@ -1,10 +1,13 @@
 #include "shell/fonts.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora::shell {
 namespace {
@@ -16,6 +19,14 @@ struct DesignedAdvance {
     double ems;
 };
 constexpr DesignedAdvance keyFaceAdvances[] = {{'0', 0.556}, {'=', 0.584}};
+
+// The size of the text the window was laid out for: 9 points on a screen of 96 dots an inch.
+constexpr double designedTextPixels = 12.0;
+
+int zoomed(int length, double zoom)
+{
+    return static_cast<int>(std::lround(length * zoom));
+}
 
 // `base` in the first of `families` that is installed; the hint picks the kind of face where none is.
 QFont inFaces(const QFont& base, const QStringList& families, QFont::StyleHint hint)
@@ -66,6 +77,29 @@ QFont keyFaceFont(int pixelSize, QFont::Weight weight)
     }
     if (narrowest < 0.95) font.setStretch(static_cast<int>(100 * narrowest));
     return font;
+}
+
+double layoutZoom(const QFont& text)
+{
+    return std::max(1.0, QFontInfo(text).pixelSize() / designedTextPixels);
+}
+
+void enlargeLayout(QWidget& client, double zoom)
+{
+    for (QWidget* widget : client.findChildren<QWidget*>()) {
+        if (widget->isWindow()) continue;
+        // Both corners are zoomed, so that widgets side by side stay side by side without gaps.
+        const QRect place = widget->geometry();
+        const QPoint topLeft(zoomed(place.left(), zoom), zoomed(place.top(), zoom));
+        const QPoint end(zoomed(place.left() + place.width(), zoom), zoomed(place.top() + place.height(), zoom));
+        widget->setGeometry(QRect(topLeft, end - QPoint(1, 1)));
+        if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() > 0) {
+            QFont font = widget->font();
+            font.setPixelSize(zoomed(font.pixelSize(), zoom));
+            widget->setFont(font);
+        }
+    }
+    client.setFixedSize(zoomed(client.width(), zoom), zoomed(client.height(), zoom));
 }
 
 }  // namespace velmora::shell

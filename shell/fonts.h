@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace velmora::shell {
 
 // The display, the indicators, the menus, the message boxes and the About box: `base`'s size and weight in
@@ -24,5 +26,14 @@ QFont controlFont();
 // wider face is installed (DejaVu Sans), it is narrowed to those widths, so that every face keeps the room
 // around it that its button was laid out for.
 QFont keyFaceFont(int pixelSize, QFont::Weight weight);
+
+// How much larger than the window's design the desktop's `text` font is: 1 for the usual 9 points (12
+// pixels) and anything smaller, 14/9 for 14 points. The window is drawn that much larger, so that its texts
+// in the desktop's font fit their places.
+double layoutZoom(const QFont& text);
+
+// Enlarges everything inside `client` by `zoom`: every widget's place and size, and every font set in pixels
+// (the window's own buttons and boxes). Fonts set in points are the desktop's and have their size already.
+void enlargeLayout(QWidget& client, double zoom);
 
 }  // namespace velmora::shell

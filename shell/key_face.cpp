@@ -1,11 +1,14 @@
 #include "shell/key_face.h"
 
 #include "shell/fonts.h"
+#include "shell/keypad.h"
 #include "shell/palette_colours.h"
 
 #include <QPainter>
 #include <QRect>
 #include <QString>
+
+#include <cmath>
 
 namespace velmora::shell {
 namespace {
@@ -27,6 +30,17 @@ KeyFacePainter::KeyFacePainter()
 void KeyFacePainter::paint(QPainter& painter, const QRect& area, const QPalette& palette, const QString& text,
                            const QString& superscript, FaceStyle style) const
 {
+    // A button enlarged with the desktop's font (see enlargeLayout) has its face enlarged alike.
+    const double zoom = static_cast<double>(area.height()) / Keypad::buttonHeight;
+    if (zoom > 1) {
+        painter.save();
+        painter.translate(area.topLeft());
+        painter.scale(zoom, zoom);
+        const QRect designed(0, 0, static_cast<int>(std::lround(area.width() / zoom)), Keypad::buttonHeight);
+        paint(painter, designed, palette, text, superscript, style);
+        painter.restore();
+        return;
+    }
     const Look& main = lookOf(style);
     const QFontMetrics& mainMetrics = main.metrics;
     const QFontMetrics& smallMetrics = superscript_.metrics;

@@ -1,6 +1,7 @@
 // Paints the face of a keypad button: the characters of its KeyFace in the look of its style, centred in
 // the button. It draws only the face; the button's bevel is the style's, and nothing here reacts to input.
-// The fonts of the looks and their measurements are made once, by the keypad, and serve every button.
+// The fonts of the looks and their measurements are made once, by the keypad, and serve every button; a
+// button taller than the keypad's design has its face drawn larger in proportion.
 #pragma once
 
 #include "shell/keypad_keys.h"

@@ -126,6 +126,8 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
+    // A desktop font larger than the one the window was drawn for enlarges the whole window with it.
+    if (const double zoom = layoutZoom(font()); zoom > 1) enlargeLayout(*client, zoom);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     render();

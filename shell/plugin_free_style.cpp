@@ -1,5 +1,6 @@
 #include "shell/plugin_free_style.h"
 
+#include "shell/fonts.h"
 #include "shell/palette_colours.h"
 
 #include <QGroupBox>
@@ -142,7 +143,10 @@ void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 {
     if (element == PE_FrameGroupBox && isTitlelessGroupBox(widget)) {
         QRect frame = option->rect;
-        frame.setTop(option->rect.top() + titlelessFrameInset);
+        // A window enlarged with the desktop's font (see enlargeLayout) keeps the frame as far from its
+        // neighbours.
+        const double zoom = layoutZoom(widget->font());
+        frame.setTop(option->rect.top() + static_cast<int>(std::lround(titlelessFrameInset * zoom)));
         drawGroove(*painter, frame, option->palette);
         return;
     }

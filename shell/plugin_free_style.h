@@ -24,7 +24,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 
-    // How far below its top a titleless group box's frame starts, in logical pixels.
+    // How far below its top a titleless group box's frame starts, in logical pixels, with the desktop's usual
+    // font; a larger font moves it down in proportion.
     static constexpr int titlelessFrameInset = 6;
 };
 

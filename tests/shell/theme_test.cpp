@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace velmora::shell::testing {
 namespace {
@@ -88,16 +89,20 @@ double lowestContrastBeside(const QImage& image, const QColor& ink, int inset)
     return lowest;
 }
 
-// The lowest contrast between `ink` and the pixels of `image` in its rows `inset` pixels in from the top and
+// The lowest contrast between `ink` and the fill of `image` in its rows `inset` pixels in from the top and
 // the bottom edge, between the columns as far in from the sides: the button's fill above and below its face.
-// Pixels of the ink itself are lines of the face (the frame of =), not its background.
+// The fill is each colour that makes up at least a quarter of its row; a stroke of the face that reaches
+// the row (a raised letter) is only a few pixels of it, and the frame of = is drawn in the ink itself.
 double lowestContrastAboveAndBelow(const QImage& image, const QColor& ink, int inset)
 {
     double lowest = std::numeric_limits<double>::max();
-    for (int x = inset; x < image.width() - inset; ++x) {
-        for (int y : {inset, image.height() - 1 - inset}) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.rgb() != ink.rgb()) lowest = std::min(lowest, contrastRatio(ink, pixel));
+    for (int y : {inset, image.height() - 1 - inset}) {
+        std::map<QRgb, int> counts;
+        for (int x = inset; x < image.width() - inset; ++x) ++counts[image.pixel(x, y)];
+        for (const auto& [colour, count] : counts) {
+            const bool frameOfTheFace = colour == ink.rgb();
+            if (!frameOfTheFace && 4 * count >= image.width() - 2 * inset)
+                lowest = std::min(lowest, contrastRatio(ink, QColor(colour)));
         }
     }
     return lowest;
