@@ -11,4 +11,5 @@ cmake --build --preset release --target velmora-screenshot
 mkdir -p "$folder"
 QT_QPA_PLATFORM=offscreen build/release/shell/velmora-screenshot "$folder/velmora.png"
 QT_QPA_PLATFORM=offscreen build/release/shell/velmora-screenshot --dark "$folder/velmora-dark.png"
-echo "screenshot: wrote $folder/velmora.png and $folder/velmora-dark.png"
+QT_QPA_PLATFORM=offscreen build/release/shell/velmora-screenshot --points 14 "$folder/velmora-14pt.png"
+echo "screenshot: wrote $folder/velmora.png, $folder/velmora-dark.png and $folder/velmora-14pt.png"

@@ -1,6 +1,7 @@
 // velmora-screenshot: renders the main window, as it opens, to a PNG file without showing it on any
 // screen. scripts/screenshot.sh runs it on Qt's offscreen platform for the README's pictures; with --dark
-// the window is drawn in the colours of a dark desktop theme.
+// the window is drawn in the colours of a dark desktop theme, and with --points N under a desktop font of N
+// points.
 
 #include "shell/main_window.h"
 #include "shell/plugin_free_style.h"
@@ -10,6 +11,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -43,9 +45,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
-    if (argc != 2 && !dark) {
-        std::fprintf(stderr, "usage: velmora-screenshot [--dark] FILE.png\n");
+    const bool points = argc == 4 && std::strcmp(argv[1], "--points") == 0;
+    if (argc != 2 && !dark && !points) {
+        std::fprintf(stderr, "usage: velmora-screenshot [--dark | --points N] FILE.png\n");
         return 2;
+    }
+    if (points) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSize(std::atoi(argv[2]));
+        QApplication::setFont(desktop);
     }
     const char* file = argv[argc - 1];
     // The same style as the program's, so that the picture is what velmora shows.
