@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -111,7 +110,7 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
+      urlOpener_(openWithDesktop)
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
     // The window holds the focus between keys but is no stop of its own for Tab, which shows nothing there.
