@@ -363,9 +363,13 @@ void MainWindow::render()
     if (display_->text() != displayText) {
         display_->showText(displayText, static_cast<int>(std::min<std::size_t>(
                                             ui.caret, static_cast<std::size_t>(displayText.size()))));
+        // A result or the error text is read out to the user; typed digits the screen reader echoes itself.
+        const bool typed = state_.current.state == EntryState::Typed && !state_.errorShown;
+        if (!typed && !displayText.isEmpty()) display_->announce();
     }
-    memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
-    // The blank indicator is shown empty, so that a screen reader has nothing to read out after every key.
+    // A blank indicator is shown empty, so that a screen reader reads nothing there rather than its spaces.
+    const QString memoryText = QString::fromStdString(ui.memoryIndicator).trimmed();
+    if (memoryIndicator_->text() != memoryText) memoryIndicator_->setText(memoryText);
     const QString operatorText = QString::fromStdString(ui.operatorIndicator).trimmed();
     if (operatorIndicator_->text() != operatorText) operatorIndicator_->setText(operatorText);
 
