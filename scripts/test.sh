@@ -55,6 +55,8 @@ step "checking the layout of the C++ files against .clang-format" scripts/check-
 step "building and testing the release preset" buildAndTest release
 step "copying and pasting through the clipboard of a real X server (Xvfb)" \
     tests/shell/x11_clipboard_test.sh build/release/shell/velmora
+step "reading the window as a screen reader does, over AT-SPI (Xvfb and a private session bus)" \
+    tests/shell/atspi_test.sh build/release/shell/velmora
 step "opening the window in a headless Wayland session (weston) through XWayland, on top" \
     tests/shell/wayland_on_top_test.sh build/release/shell/velmora
 step "building and testing the debug-asan preset" buildAndTest debug-asan

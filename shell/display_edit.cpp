@@ -36,17 +36,18 @@ bool isCaretKey(QKeyEvent* event)
 
 DisplayEdit::DisplayEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setAcceptDrops(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    setAccessibleName(QStringLiteral("Display"));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Once for the program, before any screen reader asks for a display.
+    // Once for the program, and first of all: setting the accessible name below already makes Qt pick the
+    // display's accessibility interface, and keep it.
     [[maybe_unused]] static const bool factoryInstalled = [] {
         QAccessible::installFactory(displayAccessibleFactory);
         return true;
     }();
 #endif
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAccessibleName(QStringLiteral("Display"));
     fullFont_ = font();
     connect(this, &QLineEdit::selectionChanged, this, &DisplayEdit::offerSelection);
 }
