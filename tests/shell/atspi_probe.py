@@ -5,7 +5,8 @@ runs with its window focused on an X server.
 Finds velmora's display and memory indicator by their accessible names, listens for what assistive
 technology is told (a change of the display's value, or an announcement where the toolkit has them),
 types 12+3= with xdotool, and expects to be told exactly "15": a result is announced, typed digits are not.
-Then MS shows "M" in the memory indicator's text and MC leaves that text empty (no run of spaces).
+After Escape, 2/0= tells it the error text, and nothing else.
+Then 7 MS shows "M" in the memory indicator's text and MC leaves that text empty (no run of spaces).
 Exits with 0 when all holds, else prints what was found and exits with 1.
 """
 
@@ -61,14 +62,15 @@ def keys(*names):
 
 
 def announced_while_typing(characters, until):
-    """What assistive technology was told while `characters` were typed, waiting until `until` is among it."""
+    """What assistive technology was told while `characters` were typed, waiting until `until` is among it.
+    The display's texts are padded with spaces, which a screen reader passes over; they are dropped here."""
     told = []
 
     def on_event(event):
         if event.type.startswith("object:announcement"):
-            told.append(str(event.any_data))
+            told.append(str(event.any_data).strip())
         elif event.source is not None and event.source.name == "Display":
-            told.append(text_of(event.source))
+            told.append(text_of(event.source).strip())
 
     def type_characters():
         subprocess.run(["xdotool", "type", "--delay", "40", characters], check=True, timeout=10)
@@ -118,8 +120,15 @@ def main():
         fail(f"typing 12+3= told assistive technology {told!r}, expected ['15']")
     print("atspi: 12+3= announced 15, and nothing while typing")
 
-    keys("ctrl+m")
-    wait_for_text(memory, "M", "after MS")
+    keys("Escape")
+    error_text = "** The output is out of range **"
+    told = announced_while_typing("2/0=", error_text)
+    if told != [error_text]:
+        fail(f"typing 2/0= told assistive technology {told!r}, expected [{error_text!r}]")
+    print("atspi: 2/0= announced the error text, and nothing while typing")
+
+    keys("Escape", "7", "ctrl+m")
+    wait_for_text(memory, "M", "after 7 MS")
     keys("ctrl+Delete")
     wait_for_text(memory, "", "after MC")
     print("atspi: the memory indicator reads M after MS and nothing after MC")
