@@ -45,6 +45,11 @@ test=(
     xdotool
     xclip
     x11-xkb-utils
+    # The window's screen-reader events read over AT-SPI on a private session bus
+    # (tests/shell/atspi_test.sh).
+    python3-pyatspi
+    at-spi2-core
+    dbus-x11
     # The window in a headless Wayland session through XWayland (tests/shell/wayland_on_top_test.sh):
     # xwininfo and xprop are in x11-utils.
     weston

@@ -58,6 +58,8 @@ step "copying and pasting through the clipboard of a real X server (Xvfb)" \
     tests/shell/x11_clipboard_test.sh build/release/shell/velmora
 step "measuring the window's inks and edges on the palettes of Adwaita, Adwaita-dark and qt6ct (Xvfb)" \
     tests/shell/palette_contrast_test.sh build/release/tests/shell/shell_tests
+step "reading the window as a screen reader does, over AT-SPI (Xvfb and a private session bus)" \
+    tests/shell/atspi_test.sh build/release/shell/velmora
 step "opening the window in a headless Wayland session (weston) through XWayland, on top" \
     tests/shell/wayland_on_top_test.sh build/release/shell/velmora
 step "building and testing the debug-asan preset" buildAndTest debug-asan

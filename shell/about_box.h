@@ -1,6 +1,7 @@
 // The modeless About box: the credit lines, the program's picture, an OK button and the web-address link.
-// Every About command opens one more box; OK, the close box, Enter and Escape close it. It knows nothing
-// of the calculator.
+// Every About command opens one more box; OK, the close box, Enter and Escape close it. Tab moves between
+// OK and the link. When the desktop cannot open the address, a message says so and shows the address as
+// text to select and copy. It knows nothing of the calculator.
 #pragma once
 
 #include "shell/hyperlink_label.h"
@@ -22,6 +23,8 @@ public:
     HyperlinkLabel* link() const { return link_; }
 
 private:
+    void tellAddressNotOpened(const QUrl& address);
+
     HyperlinkLabel* link_;
 };
 

@@ -1,5 +1,8 @@
 #include "shell/display_edit.h"
 
+#include "shell/display_accessible.h"
+
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -33,6 +36,14 @@ bool isCaretKey(QKeyEvent* event)
 
 DisplayEdit::DisplayEdit(QWidget* parent) : QLineEdit(parent)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Once for the program, and first of all: setting the accessible name below already makes Qt pick the
+    // display's accessibility interface, and keep it.
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(displayAccessibleFactory);
+        return true;
+    }();
+#endif
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -48,6 +59,32 @@ void DisplayEdit::offerSelection()
     // selection as it was, as in other programs.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && hasSelectedText()) clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void DisplayEdit::announce()
+{
+    if (!QAccessible::isActive()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text());
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+#else
+    // Qt's AT-SPI bridge sends this as object:property-change:accessible-value, which screen readers speak.
+    QAccessibleValueChangeEvent event(this, text());
+#endif
+    QAccessible::updateAccessibility(&event);
+}
+
+QRect DisplayEdit::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) return {};
+    // The caret's rectangle places the text as the line edit scrolled and aligned it; the character lies
+    // the width of the text between them away from it.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caret = cursorRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset))
+                  - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
 }
 
 QMenu* DisplayEdit::createContextMenu()

@@ -8,6 +8,9 @@
 // A number wider than the display is shown whole in a smaller font, down to a legible least size. Past that
 // it is cut: it shows from its first digit, a mark at an edge tells that more digits lie beyond it (on
 // either side, as the user moves the caret through it), and the tooltip holds the whole number.
+//
+// For screen readers it is the "Display": its text, caret and selection, and on request an announcement of
+// the shown text, which the window makes for a result or the error text.
 #pragma once
 
 #include <QLineEdit>
@@ -36,6 +39,13 @@ public:
     // whole. A text that is cut even in the least font gets its caret at the start, so that its leading
     // digits show.
     void showText(const QString& text, int caret);
+
+    // Tells assistive technology the shown text, politely (after what it is reading): as an announcement
+    // where Qt has one (6.8 and later), else as a change of the display's value.
+    void announce();
+
+    // Where the character at `offset` is drawn, in the display's coordinates; empty past the text's end.
+    QRect characterRect(int offset) const;
 
 signals:
     void cutRequested();

@@ -3,7 +3,11 @@
 #include "shell/palette_colours.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace velmora::shell {
 
@@ -14,6 +18,11 @@ bool isOpenableWebAddress(const QUrl& address)
            && !address.host().isEmpty();
 }
 
+bool openWithDesktop(const QUrl& address)
+{
+    return QDesktopServices::openUrl(address);
+}
+
 HyperlinkLabel::HyperlinkLabel(const QString& address, UrlOpener opener, QWidget* parent)
     : QLabel(address, parent), opener_(std::move(opener))
 {
@@ -21,6 +30,8 @@ HyperlinkLabel::HyperlinkLabel(const QString& address, UrlOpener opener, QWidget
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    // A link the keyboard can reach, as the box's button is; a click does not move the focus to it.
+    setFocusPolicy(Qt::TabFocus);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
@@ -70,13 +81,46 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent* event)
         QLabel::mousePressEvent(event);
         return;
     }
-    // The address comes from this program's own setting, yet it is checked all the same: nothing but a web
-    // page may be handed to the desktop's opener.
-    const QUrl address(text(), QUrl::StrictMode);
-    if (isOpenableWebAddress(address)) opener_(address);
+    openAddress();
     clickedSinceEnter_ = true;
     setHighlighted(false);
     event->accept();
+}
+
+void HyperlinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A held key opens the address once.
+        if (!event->isAutoRepeat()) openAddress();
+        event->accept();
+        return;
+    default: QLabel::keyPressEvent(event);
+    }
+}
+
+void HyperlinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // The focus frame hugs the address, as it does a button's text.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    const QRect textRect = fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), text());
+    frame.rect = textRect.adjusted(-2, -1, 2, 1).intersected(rect());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
+void HyperlinkLabel::openAddress()
+{
+    // The address comes from this program's own setting, yet it is checked all the same: nothing but a web
+    // page may be handed to the desktop's opener.
+    const QUrl address(text(), QUrl::StrictMode);
+    if (!isOpenableWebAddress(address)) return;
+    if (!opener_(address)) emit openFailed(address);
 }
 
 }  // namespace velmora::shell

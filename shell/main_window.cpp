@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -112,7 +111,7 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
+      urlOpener_(openWithDesktop)
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
     // The window holds the focus between keys but is no stop of its own for Tab, which shows nothing there.
@@ -367,9 +366,13 @@ void MainWindow::render()
     if (display_->text() != displayText) {
         display_->showText(displayText, static_cast<int>(std::min<std::size_t>(
                                             ui.caret, static_cast<std::size_t>(displayText.size()))));
+        // A result or the error text is read out to the user; typed digits the screen reader echoes itself.
+        const bool typed = state_.current.state == EntryState::Typed && !state_.errorShown;
+        if (!typed && !displayText.isEmpty()) display_->announce();
     }
-    memoryIndicator_->setText(QString::fromStdString(ui.memoryIndicator));
-    // The blank indicator is shown empty, so that a screen reader has nothing to read out after every key.
+    // A blank indicator is shown empty, so that a screen reader reads nothing there rather than its spaces.
+    const QString memoryText = QString::fromStdString(ui.memoryIndicator).trimmed();
+    if (memoryIndicator_->text() != memoryText) memoryIndicator_->setText(memoryText);
     const QString operatorText = QString::fromStdString(ui.operatorIndicator).trimmed();
     if (operatorIndicator_->text() != operatorText) operatorIndicator_->setText(operatorText);
 

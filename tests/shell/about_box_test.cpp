@@ -1,5 +1,6 @@
 // The About box: its texts and picture, one more box for each About command, how it closes, and the
-// link: its colours under the pointer, its click through the URL opener, and which addresses it opens.
+// link: its colours under the pointer, its click through the URL opener, and which addresses it opens; the
+// keyboard's way to it, and the message with the address when the desktop cannot open it.
 
 #include "window_fixture.h"
 
@@ -7,12 +8,26 @@
 #include "shell/palette_colours.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 namespace velmora::shell::testing {
+
+// Takes the place of the desktop's web browser: what a URL handler receives.
+class AddressReceiver : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> received;
+public slots:
+    void open(const QUrl& address) { received.push_back(address); }
+};
+
 namespace {
+
+const QUrl webAddress(QStringLiteral("https://velmora-calculator.example/"));
 
 class AboutBoxTest : public WindowTest {
 protected:
@@ -52,6 +67,14 @@ protected:
             if (!label->pixmap().isNull()) return label->pixmap();
         }
         return {};
+    }
+
+    // The message a box shows about an address that did not open, if any.
+    static QMessageBox* messageOf(const AboutBox* box) { return box->findChild<QMessageBox*>(); }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
     static QColor shownInk(const AboutBox* box) { return box->link()->palette().color(QPalette::WindowText); }
@@ -179,6 +202,97 @@ TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesItBlue)
     EXPECT_EQ(shownInk(box), red(box));
 }
 
+TEST_F(AboutBoxTest, TabReachesTheLinkAndEnterOrSpaceOpensIt)
+{
+    AboutBox* box = openAbout();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(activate(box));
+    // The box opens on OK, so that Enter closes it.
+    ASSERT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box->link());
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        opened.clear();
+        press(key);
+        ASSERT_EQ(opened.size(), 1U);
+        EXPECT_EQ(opened.front(), webAddress);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(messageOf(box), nullptr);
+    }
+    // A held key opens the address once.
+    opened.clear();
+    QTest::sendKeyEvent(QTest::KeyAction::Press, box->link(), Qt::Key_Space, ' ', Qt::NoModifier);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(box->link(), &repeated);
+    EXPECT_EQ(opened.size(), 1U);
+
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
+}
+
+TEST_F(AboutBoxTest, TheDesktopsOpenerHandsTheAddressToTheHandlerForWebPages)
+{
+    AddressReceiver browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    window->setUrlOpener(openWithDesktop);
+    AboutBox* box = openAbout();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(activate(box));
+    QTest::mouseClick(box->link(), Qt::LeftButton, Qt::NoModifier, box->link()->rect().center());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    EXPECT_EQ(browser.received, (std::vector<QUrl>{webAddress, webAddress}));
+    EXPECT_EQ(messageOf(box), nullptr);
+}
+
+TEST_F(AboutBoxTest, AnAddressTheDesktopCannotOpenIsShownToCopy)
+{
+    window->setUrlOpener([](const QUrl&) { return false; });
+    const std::pair<const char*, std::function<void(AboutBox*)>> ways[] = {
+        {"click",
+         [](AboutBox* box) {
+             QTest::mouseClick(box->link(), Qt::LeftButton, Qt::NoModifier, box->link()->rect().center());
+         }},
+        {"Tab and Enter",
+         [](AboutBox*) {
+             press(Qt::Key_Tab);
+             press(Qt::Key_Return);
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        AboutBox* box = openAbout();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(activate(box));
+        open(box);
+
+        QMessageBox* message = messageOf(box);
+        ASSERT_NE(message, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
+        EXPECT_TRUE(message->text().startsWith(QStringLiteral("No web browser could open the address.")));
+        // A keyboard user reaches the message's text with Tab and selects the address in it to copy it.
+        auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(activate(message));
+        for (int tab = 0; tab < 2 && QApplication::focusWidget() != label; ++tab) press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), label);
+        // The address is the last line.
+        press(Qt::Key_End, Qt::ControlModifier);
+        press(Qt::Key_Home, Qt::ShiftModifier);
+        EXPECT_EQ(label->selectedText(), webAddress.toString());
+
+        // The box's OK closes the message; the About box stays.
+        message->button(QMessageBox::Ok)->click();
+        EXPECT_TRUE(QTest::qWaitFor([box] { return messageOf(box) == nullptr; }));
+        EXPECT_TRUE(box->isVisible());
+        box->close();
+    }
+}
+
 TEST(WebAddress, OnlyWebPagesAreOpened)
 {
     const std::pair<const char*, bool> rows[] = {
@@ -211,3 +325,5 @@ TEST(WebAddress, ALinkToAnythingElseIsNotHandedToTheOpener)
 
 }  // namespace
 }  // namespace velmora::shell::testing
+
+#include "about_box_test.moc"
