@@ -2,7 +2,8 @@
 # Installs what is missing, checks that the C++ files follow .clang-format (scripts/check-format.sh), then
 # builds and runs every test in both presets (release, and debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer), copies and pastes through the release window under a real X server (Xvfb),
-# measures its inks and edges there on the palettes of Adwaita, Adwaita-dark and a dark qt6ct scheme,
+# measures its inks and edges there on the palettes of Adwaita, Adwaita-dark and a dark qt6ct scheme, reads
+# it over AT-SPI as a screen reader does (its announced results and the memory indicator),
 # opens it in a headless Wayland session (weston) and checks that it goes through XWayland and asks to stay
 # on top, cross-builds for 64-bit Arm, 32-bit Arm and 32-bit x86 and runs the tests and the golden key lines
 # of each under qemu (scripts/test-cross.sh), checks the release build's install and Debian package, builds
