@@ -77,7 +77,8 @@ inline constexpr std::array<KeyShortcut, 32> keyShortcuts{{
     {WindowControl::Decimal, {"F6", ""}},
     {WindowControl::Octal, {"F7", ""}},
     {WindowControl::Binary, {"F8", ""}},
-    {WindowControl::FloatingPoint, {"F10", ""}},
+    // F10 is the desktop's key for the menu bar; Floating Point clears the calculation, so it takes a chord.
+    {WindowControl::FloatingPoint, {"Ctrl+Shift+F", ""}},
 }};
 
 // Makes an action on `window` for every shortcut that clicks the control `buttonFor` names, acting while

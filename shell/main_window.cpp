@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "engine/command_proc.h"
+#include "engine/control_id.h"
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/fonts.h"
@@ -173,6 +174,13 @@ void MainWindow::buildMenu()
     QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
     addShortcut(info, {QKeySequence(Qt::Key_F1)});
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
+
+    // F10 opens the menu bar at the Edit menu, as in the desktop's other programs; the calculation stays.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [bar, edit] { bar->setActiveAction(edit->menuAction()); });
+    addAction(menuKey);
 
     // Backspace is always the Back Space button, never an edit of the display's text.
     auto* backSpaceKey = new QAction(this);
@@ -378,6 +386,7 @@ void MainWindow::render()
         if (static_cast<unsigned>(baseButtons[i].base) == state_.modes.base) baseButtons_[i]->setChecked(true);
     }
     keypad_->enableKeys([this](CommandId command) { return isKeyOfCurrentBase(state_, command); });
+    display_->setNumberShown(canCopyDisplay(state_));
     updateEditActions();
 
     // The calculator takes the focus back from the display, so that the next key finds no selection there;

@@ -2,6 +2,7 @@
 // through the keys pressed after them.
 
 #include "engine/calculator_state.h"
+#include "engine/control_id.h"
 #include "engine/window_commands.h"
 #include "engine_test_support.h"
 
@@ -48,6 +49,30 @@ TEST(ClearEntry, ForgetsTheEntryButKeepsThePendingCalculation)
 TEST(ClearEntry, ClearsTheErrorText)
 {
     EXPECT_EQ(displayAfter("5 / 0 = ce 4"), "4");
+}
+
+// Copy with nothing selected takes the display's number, and never the error text nor what Back Space has
+// left of it.
+TEST(Copy, TakesTheDisplayOnlyWhenItShowsANumber)
+{
+    struct Row {
+        const char* keys;
+        bool copyable;
+    } rows[] = {
+        {"", false},
+        {"8 9", true},
+        {"- 5", true},
+        {"1 / 0 =", false},
+        {"1 / 0 = back back back back back back back back back back", false},
+        {"1 / 0 = clear", false},
+        {"1 / 0 = clear 7", true},
+        {"2 + 3 =", true},
+        {"2 +", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        EXPECT_EQ(canCopyDisplay(afterKeys(row.keys)), row.copyable);
+    }
 }
 
 struct BoxClicks {

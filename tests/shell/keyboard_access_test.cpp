@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -329,7 +330,7 @@ TEST_F(KeyboardAloneTest, ShortcutsCalculateAsTheirButtons)
     EXPECT_EQ(window->state().modes.angle, AngleMode::Radians);
     typeKey(Qt::Key_F4);
     EXPECT_TRUE(window->state().modes.arc);
-    typeKey(Qt::Key_F10);
+    typeKey(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(window->state().modes.floatingPoint);
     typeKey(Qt::Key_F5);
     EXPECT_EQ(window->state().modes.base, 16U);
@@ -341,7 +342,8 @@ TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
 {
     std::set<QKeySequence> taken{QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
                                  QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                 QKeySequence(Qt::Key_F1),           QKeySequence(Qt::Key_Backspace)};
+                                 QKeySequence(Qt::Key_F1),           QKeySequence(Qt::Key_Backspace),
+                                 QKeySequence(Qt::Key_F10)};
     for (const KeyShortcut& shortcut : keyShortcuts) {
         for (std::string_view keys : shortcut.keys) {
             if (keys.empty()) continue;
@@ -349,7 +351,9 @@ TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
             const QKeySequence sequence = sequenceOf(keys);
             ASSERT_EQ(sequence.count(), 1);
             const QKeyCombination combination = sequence[0];
-            EXPECT_FALSE(combination.key() >= Qt::Key_A && combination.key() <= Qt::Key_F);
+            // A letter A to F may be part of a chord with Ctrl, which types nothing.
+            EXPECT_FALSE(combination.key() >= Qt::Key_A && combination.key() <= Qt::Key_F
+                         && !(combination.keyboardModifiers() & Qt::ControlModifier));
             EXPECT_TRUE(taken.insert(sequence).second) << "used twice";
         }
     }
@@ -357,6 +361,38 @@ TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
     click({"Hexadecimal"});
     typeKeys("ABCDEF");
     EXPECT_EQ(displayText(), QStringLiteral("ABCDEF"));
+}
+
+// F10 is the desktop's key for the menu bar: it opens the Edit menu and leaves the calculation under way, so
+// that = still finishes it. Floating Point, which clears, has a chord of its own.
+TEST_F(KeyboardAloneTest, F10OpensTheEditMenuAndLeavesTheCalculation)
+{
+    QAction* cutItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Cut"));
+    auto* edit = qobject_cast<QMenu*>(cutItem->parent());
+    ASSERT_NE(edit, nullptr);
+    typeKeys("5+3");
+    for (QWidget* focus : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(display())}) {
+        SCOPED_TRACE(focus->accessibleName().toStdString());
+        focus->setFocus(Qt::OtherFocusReason);
+        typeKey(Qt::Key_F10);
+        EXPECT_EQ(QApplication::activePopupWidget(), edit);
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(displayText(), QStringLiteral("3"));
+        EXPECT_FALSE(button(QStringLiteral("Floating Point"))->isChecked());
+        edit->close();
+    }
+    window->setFocus(Qt::OtherFocusReason);
+    typeKeys("=");
+    EXPECT_EQ(displayText(), QStringLiteral("8"));
+
+    for (bool checked : {true, false}) {
+        typeKeys("5+3");
+        typeKey(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(button(QStringLiteral("Floating Point"))->isChecked(), checked);
+        EXPECT_EQ(window->state().modes.floatingPoint, checked);
+        // The box clears as a click on it does.
+        EXPECT_EQ(displayText(), QString());
+    }
 }
 
 TEST_F(KeyboardAloneTest, F1OpensTheInfoTextThatListsEveryShortcut)
@@ -376,9 +412,9 @@ TEST_F(KeyboardAloneTest, F1OpensTheInfoTextThatListsEveryShortcut)
                 << face.toStdString() << " " << keyName.toStdString();
         }
     }
-    for (const char* line :
-         {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point", "Copy Ctrl+C or Ctrl+Ins",
-          "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins", "middle click", "Info F1", "Close Ctrl+Q"}) {
+    for (const char* line : {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point",
+                             "Copy Ctrl+C or Ctrl+Ins", "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins",
+                             "middle click", "Info F1", "Close Ctrl+Q", "the menu bar F10"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
 }
