@@ -225,6 +225,9 @@ void MainWindow::buildControls(QWidget* client)
         control->setStyle(boxStyle);
     }
     backSpaceButton->setAccessibleName(QStringLiteral("Back Space"));
+    // Its key is the menu's Backspace action, which acts from every window of the program.
+    backSpaceButton->setToolTip(QStringLiteral("Key: ")
+                                + QKeySequence(Qt::Key_Backspace).toString(QKeySequence::NativeText));
     clearEntryButton->setAccessibleName(QStringLiteral("Clear entry"));
     clearEntryButton->setToolTip(QStringLiteral("Clear the number being entered"));
     clearAllButton->setAccessibleName(QStringLiteral("Clear"));

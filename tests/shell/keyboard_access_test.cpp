@@ -5,6 +5,9 @@
 
 #include "window_fixture.h"
 
+#include "engine/control_id.h"
+#include "engine/key_names.h"
+
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/keypad_keys.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -392,6 +396,65 @@ TEST_F(KeyboardAloneTest, F10OpensTheEditMenuAndLeavesTheCalculation)
         EXPECT_EQ(window->state().modes.floatingPoint, checked);
         // The box clears as a click on it does.
         EXPECT_EQ(displayText(), QString());
+    }
+}
+
+// Every control of the window with its velmora-keys name, its key and the name a screen reader gives it. A
+// button shows its key in its tooltip; a menu item beside its text.
+struct ControlRow {
+    ControlId control;
+    const char* keysName;
+    const char* shortcut;
+    const char* accessibleName;
+};
+
+const ControlRow controlRows[] = {
+    {ControlId::BackSpace, "back", "Backspace", "Back Space"},
+    {ControlId::ClearEntry, "ce", "Del", "Clear entry"},
+    {ControlId::Clear, "clear", "Esc", "Clear"},
+    {ControlId::Degrees, "deg", "F2", "Degrees"},
+    {ControlId::Radians, "rad", "F3", "Radians"},
+    {ControlId::Arc, "arc", "F4", "Arc"},
+    {ControlId::FloatingPoint, "float", "Ctrl+Shift+F", "Floating Point"},
+    {ControlId::Decimal, "dec", "F6", "Decimal"},
+    {ControlId::Hexadecimal, "hex", "F5", "Hexadecimal"},
+    {ControlId::Octal, "oct", "F7", "Octal"},
+    {ControlId::Binary, "bin", "F8", "Binary"},
+    {ControlId::Cut, "cut", "Ctrl+X", "Cut"},
+    {ControlId::Copy, "copy", "Ctrl+C", "Copy"},
+    {ControlId::Paste, "paste", "Ctrl+V", "Paste"},
+};
+
+TEST_F(KeyboardAloneTest, EveryControlHasANameAKeyAndAnAccessibleName)
+{
+    QList<QAction*> menuItems;
+    for (QAction* top : window->menuBar()->actions()) {
+        if (top->menu() != nullptr) menuItems << top->menu()->actions();
+    }
+    for (std::size_t index = 0; index < controlCount; ++index) {
+        SCOPED_TRACE(index);
+        const ControlRow* row = nullptr;
+        for (const ControlRow& candidate : controlRows) {
+            if (candidate.control == controlByIndex(index)) row = &candidate;
+        }
+        ASSERT_NE(row, nullptr) << "a control without a row here";
+        SCOPED_TRACE(row->accessibleName);
+        EXPECT_EQ(keyName(row->control), row->keysName);
+
+        const QString accessibleName = QString::fromUtf8(row->accessibleName);
+        const QKeySequence shortcut = sequenceOf(row->shortcut);
+        QAction* item = nullptr;
+        for (QAction* candidate : menuItems) {
+            if (QString(candidate->text()).remove(QLatin1Char('&')) == accessibleName) item = candidate;
+        }
+        if (item != nullptr) {
+            EXPECT_EQ(item->shortcut(), shortcut);
+            continue;
+        }
+        QAbstractButton* control = button(accessibleName);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->toolTip().contains(QStringLiteral("Key: ") + shortcut.toString(QKeySequence::NativeText)))
+            << control->toolTip().toStdString();
     }
 }
 
