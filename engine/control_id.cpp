@@ -26,6 +26,29 @@ void runControl(CalculatorState& state, ControlId control, std::string_view past
     }
 }
 
+bool isControlMarked(const CalculatorState& state, ControlId control)
+{
+    const auto isBase = [&state](NumberBase base) { return state.modes.base == static_cast<unsigned>(base); };
+    switch (control) {
+    case ControlId::Degrees: return state.ui.degChecked;
+    case ControlId::Radians: return state.ui.radChecked;
+    case ControlId::Arc: return state.ui.arcChecked;
+    case ControlId::FloatingPoint: return state.ui.floatChecked;
+    case ControlId::Decimal: return isBase(NumberBase::Decimal);
+    case ControlId::Hexadecimal: return isBase(NumberBase::Hexadecimal);
+    case ControlId::Octal: return isBase(NumberBase::Octal);
+    case ControlId::Binary: return isBase(NumberBase::Binary);
+    case ControlId::BackSpace:
+    case ControlId::ClearEntry:
+    case ControlId::Clear:
+    case ControlId::Cut:
+    case ControlId::Copy:
+    case ControlId::Paste:
+    case ControlId::Count: return false;
+    }
+    return false;
+}
+
 bool canCopyDisplay(const CalculatorState& state)
 {
     return !state.errorShown && !state.ui.display.empty();

@@ -47,6 +47,10 @@ constexpr ControlId controlByIndex(std::size_t index)
 void runControl(CalculatorState& state, ControlId control, std::string_view pasted = {},
                 const NumberConventions& conventions = {});
 
+// Whether the window shows `control` marked: a ticked box, or the button of the base the calculator is in.
+// The buttons and the Edit menu's items are never marked.
+bool isControlMarked(const CalculatorState& state, ControlId control);
+
 // Whether Copy with nothing selected has a number to put on the clipboard: the display is not empty and
 // does not show the error text, or what Back Space has left of it.
 bool canCopyDisplay(const CalculatorState& state);
