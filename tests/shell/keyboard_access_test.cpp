@@ -390,13 +390,14 @@ TEST_F(KeyboardAloneTest, EveryControlHasANameAKeyAndAnAccessibleName)
     }
     for (std::size_t index = 0; index < controlCount; ++index) {
         const ControlId id = controlByIndex(index);
-        SCOPED_TRACE(index);
+        SCOPED_TRACE(std::to_string(index) + " " + std::string(keyName(id)));
         EXPECT_FALSE(keyName(id).empty()) << "a control without a velmora-keys name";
-        const WindowControl* row = nullptr;
+        std::vector<const WindowControl*> rows;
         for (const WindowControl& candidate : windowControls) {
-            if (candidate.control == id) row = &candidate;
+            if (candidate.control == id) rows.push_back(&candidate);
         }
-        ASSERT_NE(row, nullptr) << "a control missing from the window's table";
+        ASSERT_EQ(rows.size(), 1U) << "a control missing from the window's table, or in it twice";
+        const WindowControl* row = rows.front();
         const QString accessibleName = toQString(row->accessibleName);
         SCOPED_TRACE(accessibleName.toStdString());
         ASSERT_FALSE(accessibleName.isEmpty());
