@@ -170,7 +170,7 @@ std::string_view groupDescription(KeyGroup group)
     case KeyGroup::Buttons: return "the C, CE and Back Space buttons";
     case KeyGroup::Bases: return "the base buttons";
     case KeyGroup::Boxes: return "a click on that box";
-    case KeyGroup::Clipboard: return "cut or copy the display's whole text; a cut empties the entry";
+    case KeyGroup::Clipboard: return "cut or copy the display's whole text; a cut clears as clear does";
     case KeyGroup::Paste: return "paste TEXT; paste:\"...\" takes \\\" \\\\ \\n and \\t escapes";
     case KeyGroup::PasteCheck: return "read the display's text as a paste does after taking it";
     case KeyGroup::Release: return "a key released in the display that gives no command: its length cut alone";

@@ -41,9 +41,9 @@ constexpr ControlId controlByIndex(std::size_t index)
 }
 
 // Carries out the calculator's half of `control` on `state`; the front end then renders the state. The
-// display's half of Cut and Copy, putting its text on the clipboard, is the front end's: Cut then empties
-// the entry, and Copy changes nothing here. `pasted` is the text that Paste takes, read with the desktop's
-// `conventions`; every other control ignores both.
+// display's half of Cut and Copy, putting its text on the clipboard, is the front end's: Cut then clears
+// the calculator as C does, and Copy changes nothing here. `pasted` is the text that Paste takes, read with
+// the desktop's `conventions`; every other control ignores both.
 void runControl(CalculatorState& state, ControlId control, std::string_view pasted = {},
                 const NumberConventions& conventions = {});
 

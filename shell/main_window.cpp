@@ -224,7 +224,7 @@ void MainWindow::runWindowControl(ControlId control)
         pasteFrom(QClipboard::Clipboard);
         return;
     }
-    // The display puts its selection on the clipboard before the calculator empties the entry for Cut.
+    // The display puts its selection on the clipboard before Cut clears the calculator.
     if (control == ControlId::Cut) display_->cut();
     if (control == ControlId::Copy) copyDisplay();
     runControl(state_, control);
