@@ -3,7 +3,7 @@
 #include "engine/command_id.h"
 #include "engine/command_proc.h"
 #include "engine/display_filter.h"
-#include "engine/window_commands.h"
+#include "engine/key_names.h"
 #include "fixedpoint/digits.h"
 
 #include <array>
@@ -12,77 +12,14 @@
 namespace velmora::keys {
 namespace {
 
-enum class Action : std::uint8_t {
-    Command,
-    Clear,
-    ClearEntry,
-    Back,
-    Base,
-    Deg,
-    Rad,
-    Arc,
-    Float,
-    Release,
-};
+// A paste is written with its text: paste:TEXT, or paste:"..." with escapes.
+constexpr char pasteSeparator = ':';
 
-struct NamedKey {
-    std::string_view name;
-    Action action;
-    CommandId command = CommandId::Digit0;
-    NumberBase base = NumberBase::Decimal;
-};
-
-constexpr NamedKey command(std::string_view name, CommandId id)
+bool isPasteToken(std::string_view token)
 {
-    return {name, Action::Command, id};
+    const std::string_view name = keyName(ControlId::Paste);
+    return token.size() > name.size() && token.starts_with(name) && token[name.size()] == pasteSeparator;
 }
-
-constexpr std::array namedKeys{
-    command("+", CommandId::Add),
-    command("-", CommandId::Subtract),
-    command("x", CommandId::Multiply),
-    command("*", CommandId::Multiply),
-    command("/", CommandId::Divide),
-    command("=", CommandId::Equals),
-    command("%", CommandId::Percent),
-    command("sqrt", CommandId::SquareRoot),
-    command("x^2", CommandId::Square),
-    command("1/x", CommandId::Reciprocal),
-    command("+/-", CommandId::ChangeSign),
-    command("pi", CommandId::Pi),
-    command("sin", CommandId::Sin),
-    command("cos", CommandId::Cos),
-    command("tan", CommandId::Tan),
-    command("csc", CommandId::Csc),
-    command("sec", CommandId::Sec),
-    command("cot", CommandId::Cot),
-    command("log", CommandId::Log),
-    command("2^x", CommandId::TwoToX),
-    command("10^x", CommandId::TenToX),
-    command("e^x", CommandId::EToX),
-    command("hyp", CommandId::Hypotenuse),
-    command("x^n", CommandId::Power),
-    command("mc", CommandId::MemoryClear),
-    command("mr", CommandId::MemoryRecall),
-    command("ms", CommandId::MemoryStore),
-    command("m+", CommandId::MemoryAdd),
-    command("m-", CommandId::MemorySubtract),
-    NamedKey{"clear", Action::Clear},
-    NamedKey{"ce", Action::ClearEntry},
-    NamedKey{"back", Action::Back},
-    NamedKey{"dec", Action::Base, CommandId::Digit0, NumberBase::Decimal},
-    NamedKey{"hex", Action::Base, CommandId::Digit0, NumberBase::Hexadecimal},
-    NamedKey{"oct", Action::Base, CommandId::Digit0, NumberBase::Octal},
-    NamedKey{"bin", Action::Base, CommandId::Digit0, NumberBase::Binary},
-    NamedKey{"deg", Action::Deg},
-    NamedKey{"rad", Action::Rad},
-    NamedKey{"arc", Action::Arc},
-    NamedKey{"float", Action::Float},
-    // A key released in the display that gives no command: the display's length cut alone.
-    NamedKey{"release", Action::Release},
-};
-
-constexpr std::string_view pastePrefix = "paste:";
 
 bool isSeparator(char c)
 {
@@ -105,17 +42,12 @@ bool isEntryRun(std::string_view token)
 
 void runNamedKey(CalculatorState& state, const NamedKey& key)
 {
-    switch (key.action) {
-    case Action::Command: commandProc(state, key.command); return;
-    case Action::Clear: clearButton(state); return;
-    case Action::ClearEntry: clearEntry(state); return;
-    case Action::Back: backSpace(state); return;
-    case Action::Base: switchBase(state, key.base); return;
-    case Action::Deg: clickDegBox(state); return;
-    case Action::Rad: clickRadBox(state); return;
-    case Action::Arc: clickArcBox(state); return;
-    case Action::Float: clickFloatBox(state); return;
-    case Action::Release: displayKeyUp(state, DisplayKey::Other); return;
+    if (const auto* command = std::get_if<CommandId>(&key)) {
+        commandProc(state, *command);
+    } else if (const auto* control = std::get_if<ControlId>(&key)) {
+        runControl(state, *control);
+    } else {
+        displayKeyUp(state, DisplayKey::Other);
     }
 }
 
@@ -228,7 +160,58 @@ void takeEvents(CalculatorState& state, LineResult& result)
     state.ui.events.clear();
 }
 
+std::string_view groupDescription(KeyGroup group)
+{
+    switch (group) {
+    case KeyGroup::Entry: return "digits and the point; a run such as 12.5 or FF is one key per character";
+    case KeyGroup::Operators: return "operators, equals and percent";
+    case KeyGroup::Functions: return "the function keys";
+    case KeyGroup::Memory: return "memory";
+    case KeyGroup::Buttons: return "the C, CE and Back Space buttons";
+    case KeyGroup::Bases: return "the base buttons";
+    case KeyGroup::Boxes: return "a click on that box";
+    case KeyGroup::Clipboard: return "cut or copy the display's whole text; a cut clears as clear does";
+    case KeyGroup::Paste: return "paste TEXT; paste:\"...\" takes \\\" \\\\ \\n and \\t escapes";
+    case KeyGroup::PasteCheck: return "read the display's text as a paste does after taking it";
+    case KeyGroup::Release: return "a key released in the display that gives no command: its length cut alone";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string keyHelp()
+{
+    // The names take the first column, and the description starts at the second, at least two blanks
+    // after them; a longer list of names has its description on a line of its own.
+    constexpr std::size_t descriptionColumn = 21;
+    std::string help;
+    std::optional<KeyGroup> group;
+    std::string line;
+    const auto endGroup = [&] {
+        if (!group) return;
+        help += line;
+        if (line.size() + 2 > descriptionColumn) {
+            help += '\n';
+            line.clear();
+        }
+        help.append(descriptionColumn - line.size(), ' ');
+        help += groupDescription(*group);
+        help += '\n';
+    };
+    for (const KeyName& entry : keyNames) {
+        if (entry.group != group) {
+            endGroup();
+            group = entry.group;
+            line = " ";
+        }
+        line += ' ';
+        line += entry.name;
+        if (entry.group == KeyGroup::Paste) line += std::string(1, pasteSeparator) + "TEXT";
+    }
+    endGroup();
+    return help;
+}
 
 LineResult runLine(CalculatorState& state, std::string_view line)
 {
@@ -248,8 +231,9 @@ LineResult runLine(CalculatorState& state, std::string_view line)
         while (end < rest.size() && !isSeparator(rest[end])) ++end;
         std::string_view token = rest.substr(0, end);
 
-        if (token.starts_with(pastePrefix)) {
-            std::string_view quoted = rest.substr(pastePrefix.size());
+        if (isPasteToken(token)) {
+            const std::size_t textStart = keyName(ControlId::Paste).size() + 1;
+            std::string_view quoted = rest.substr(textStart);
             pasted.clear();
             if (!quoted.empty() && quoted.front() == '"') {
                 quoted.remove_prefix(1);
@@ -258,10 +242,10 @@ LineResult runLine(CalculatorState& state, std::string_view line)
                 }
                 rest = quoted;
             } else {
-                pasted.assign(token.substr(pastePrefix.size()));
+                pasted.assign(token.substr(textStart));
                 rest.remove_prefix(end);
             }
-            pasteText(state, pasted);
+            runControl(state, ControlId::Paste, pasted);
             takeEvents(state, result);
             continue;
         }
@@ -274,14 +258,9 @@ LineResult runLine(CalculatorState& state, std::string_view line)
             }
             continue;
         }
-        const NamedKey* found = nullptr;
-        for (const NamedKey& key : namedKeys) {
-            if (key.name == token) {
-                found = &key;
-                break;
-            }
-        }
-        if (found == nullptr) return unknown(token);
+        // A paste without its text is no key: the text is what it pastes.
+        const std::optional<NamedKey> found = keyNamed(token);
+        if (!found || *found == NamedKey{ControlId::Paste}) return unknown(token);
         runNamedKey(state, *found);
         takeEvents(state, result);
     }

@@ -32,4 +32,8 @@ LineResult runLine(CalculatorState& state, std::string_view line);
 // U+FFFD, so that its output always parses.
 void appendOutput(std::string& out, const CalculatorState& state, const LineResult& result, OutputForm form);
 
+// The help's list of keys: a line for each group of key names, every name the keys are known by, and what
+// the group's keys do.
+std::string keyHelp();
+
 }  // namespace velmora::keys

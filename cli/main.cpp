@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr std::string_view usage =
+// The usage text; the list of keys between its two halves comes from the name table (keys::keyHelp).
+constexpr std::string_view usageHead =
     "usage: velmora-keys [--json] [--session] [KEY ...]\n"
     "       velmora-keys --help | --version\n"
     "\n"
@@ -24,16 +25,9 @@ constexpr std::string_view usage =
     "line is printed; without them every line of standard input that is not empty and does not start with #\n"
     "is one case, and one line is printed for each.\n"
     "\n"
-    "Keys (separated by white space, case-sensitive):\n"
-    "  0-9 A-F .         digits and the point; a run such as 12.5 or FF is one key per character\n"
-    "  + - x * / = %     operators, equals and percent\n"
-    "  sqrt x^2 1/x +/- pi sin cos tan csc sec cot log 2^x 10^x e^x hyp x^n\n"
-    "  mc mr ms m+ m-    memory\n"
-    "  clear ce back     the C, CE and Back Space buttons\n"
-    "  dec hex oct bin   the base buttons\n"
-    "  deg rad arc float a click on that box\n"
-    "  release           a key released in the display that gives no command: its length cut alone\n"
-    "  paste:TEXT        paste TEXT; paste:\"...\" takes \\\" \\\\ \\n and \\t escapes\n"
+    "Keys (separated by white space, case-sensitive):\n";
+
+constexpr std::string_view usageTail =
     "\n"
     "Options:\n"
     "  --json     print one JSON object per line (display, memory, operator, beeps, warning, base, angle,\n"
@@ -42,6 +36,11 @@ constexpr std::string_view usage =
     "\n"
     "Exit status: 0 when every key was understood, 2 when a key or an option was not, 1 when standard input\n"
     "could not be read or the output could not be written.\n";
+
+std::string usage()
+{
+    return std::string(usageHead) + velmora::keys::keyHelp() + std::string(usageTail);
+}
 
 constexpr int statusBadKey = 2;
 constexpr int statusInputOutput = 1;
@@ -129,14 +128,13 @@ int main(int argc, char** argv)
         } else if (arg == "--session") {
             session = true;
         } else if (arg == "--help" || arg == "-h") {
-            output.buffer() = usage;
+            output.buffer() = usage();
             return output.flush() ? 0 : statusInputOutput;
         } else if (arg == "--version") {
             output.buffer() = std::string("velmora-keys ") + VELMORA_VERSION + "\n" + std::string(licenceNotice);
             return output.flush() ? 0 : statusInputOutput;
         } else if (arg.starts_with("--")) {
-            std::fprintf(stderr, "velmora-keys: unknown option '%s'\n%.*s", describeKey(arg).c_str(),
-                         static_cast<int>(usage.size()), usage.data());
+            std::fprintf(stderr, "velmora-keys: unknown option '%s'\n%s", describeKey(arg).c_str(), usage().c_str());
             return statusBadKey;
         } else {
             if (haveKeys) keyLine += ' ';

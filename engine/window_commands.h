@@ -32,7 +32,7 @@ void switchBase(CalculatorState& state, NumberBase base);
 // changes nothing. On the error text the calculator is cleared first, as by C.
 void pasteText(CalculatorState& state, std::string_view text, const NumberConventions& conventions = {});
 
-// Cut: the display has already put its selection on the clipboard; the entry is emptied.
+// Cut: the display has already put its selection on the clipboard; the calculator is cleared, as by C.
 void cutDisplay(CalculatorState& state);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_actions.h"
 
+#include "engine/key_names.h"
 #include "fixedpoint/digits.h"
 
 #include <array>
@@ -12,64 +13,64 @@ namespace {
 struct Mnemonic {
     char byte;
     CommandId command;
-    const char* name;
 };
 
-// Every command the dispatcher knows, with the byte that stands for it in a readable input and the name
-// velmora-keys gives it. The digits and the point are mapped by their own characters.
+// Every command the dispatcher knows but the entry keys, with the byte that stands for it in a readable
+// input. The digits and the point are mapped by their own characters.
 constexpr std::array<Mnemonic, 30> commandMnemonics{{
-    {'+', CommandId::Add, "+"},
-    {'-', CommandId::Subtract, "-"},
-    {'x', CommandId::Multiply, "x"},
-    {'*', CommandId::Multiply, "x"},
-    {'/', CommandId::Divide, "/"},
-    {'=', CommandId::Equals, "="},
-    {'%', CommandId::Percent, "%"},
-    {'~', CommandId::ChangeSign, "+/-"},
-    {'r', CommandId::SquareRoot, "sqrt"},
-    {'q', CommandId::Square, "x^2"},
-    {'i', CommandId::Reciprocal, "1/x"},
-    {'^', CommandId::Power, "x^n"},
-    {'h', CommandId::Hypotenuse, "hyp"},
-    {'p', CommandId::Pi, "pi"},
-    {'s', CommandId::Sin, "sin"},
-    {'c', CommandId::Cos, "cos"},
-    {'t', CommandId::Tan, "tan"},
-    {'u', CommandId::Csc, "csc"},
-    {'v', CommandId::Sec, "sec"},
-    {'w', CommandId::Cot, "cot"},
-    {'l', CommandId::Log, "log"},
-    {'T', CommandId::TwoToX, "2^x"},
-    {'X', CommandId::TenToX, "10^x"},
-    {'e', CommandId::EToX, "e^x"},
-    {'m', CommandId::MemoryClear, "mc"},
-    {'R', CommandId::MemoryRecall, "mr"},
-    {'M', CommandId::MemoryStore, "ms"},
-    {'P', CommandId::MemoryAdd, "m+"},
-    {'Q', CommandId::MemorySubtract, "m-"},
-    {'?', CommandId::PasteCheck, "paste-check"},
+    {'+', CommandId::Add},
+    {'-', CommandId::Subtract},
+    {'x', CommandId::Multiply},
+    {'*', CommandId::Multiply},
+    {'/', CommandId::Divide},
+    {'=', CommandId::Equals},
+    {'%', CommandId::Percent},
+    {'~', CommandId::ChangeSign},
+    {'r', CommandId::SquareRoot},
+    {'q', CommandId::Square},
+    {'i', CommandId::Reciprocal},
+    {'^', CommandId::Power},
+    {'h', CommandId::Hypotenuse},
+    {'p', CommandId::Pi},
+    {'s', CommandId::Sin},
+    {'c', CommandId::Cos},
+    {'t', CommandId::Tan},
+    {'u', CommandId::Csc},
+    {'v', CommandId::Sec},
+    {'w', CommandId::Cot},
+    {'l', CommandId::Log},
+    {'T', CommandId::TwoToX},
+    {'X', CommandId::TenToX},
+    {'e', CommandId::EToX},
+    {'m', CommandId::MemoryClear},
+    {'R', CommandId::MemoryRecall},
+    {'M', CommandId::MemoryStore},
+    {'P', CommandId::MemoryAdd},
+    {'Q', CommandId::MemorySubtract},
+    {'?', CommandId::PasteCheck},
 }};
 
-struct Control {
+struct ControlByte {
     char byte;
-    ActionKind kind;
-    NumberBase base;
-    const char* name;
+    ControlId control;
 };
 
-constexpr std::array<Control, 12> controls{{
-    {'@', ActionKind::Clear, NumberBase::Decimal, "clear"},
-    {'#', ActionKind::ClearEntry, NumberBase::Decimal, "ce"},
-    {'<', ActionKind::BackSpace, NumberBase::Decimal, "back"},
-    {'d', ActionKind::Base, NumberBase::Decimal, "dec"},
-    {'H', ActionKind::Base, NumberBase::Hexadecimal, "hex"},
-    {'o', ActionKind::Base, NumberBase::Octal, "oct"},
-    {'b', ActionKind::Base, NumberBase::Binary, "bin"},
-    {'g', ActionKind::DegBox, NumberBase::Decimal, "deg"},
-    {'a', ActionKind::RadBox, NumberBase::Decimal, "rad"},
-    {'k', ActionKind::ArcBox, NumberBase::Decimal, "arc"},
-    {'f', ActionKind::FloatBox, NumberBase::Decimal, "float"},
-    {'!', ActionKind::Cut, NumberBase::Decimal, "cut"},
+// The controls that a byte clicks. Their order is part of the byte map: a byte that is no mnemonic chooses
+// a command or, past the commands, one of these by its place here. Copy changes nothing in the calculator
+// and has no byte; Paste is the double quote.
+constexpr std::array<ControlByte, 12> controls{{
+    {'@', ControlId::Clear},
+    {'#', ControlId::ClearEntry},
+    {'<', ControlId::BackSpace},
+    {'d', ControlId::Decimal},
+    {'H', ControlId::Hexadecimal},
+    {'o', ControlId::Octal},
+    {'b', ControlId::Binary},
+    {'g', ControlId::Degrees},
+    {'a', ControlId::Radians},
+    {'k', ControlId::Arc},
+    {'f', ControlId::FloatingPoint},
+    {'!', ControlId::Cut},
 }};
 
 // A key released in the display with no command of its own, as velmora-keys names it.
@@ -102,11 +103,11 @@ Action typedAction(unsigned char byte)
     return action;
 }
 
-Action controlAction(const Control& control)
+Action controlAction(ControlId control)
 {
     Action action;
-    action.kind = control.kind;
-    action.base = control.base;
+    action.kind = ActionKind::Control;
+    action.control = control;
     return action;
 }
 
@@ -126,11 +127,11 @@ Action actionOfByte(char c)
     for (const Mnemonic& mnemonic : commandMnemonics) {
         if (mnemonic.byte == c) return commandAction(mnemonic.command);
     }
-    for (const Control& control : controls) {
-        if (control.byte == c) return controlAction(control);
+    for (const ControlByte& control : controls) {
+        if (control.byte == c) return controlAction(control.control);
     }
     const std::size_t index = byte % (commandCount + controls.size());
-    if (index >= commandCount) return controlAction(controls[index - commandCount]);
+    if (index >= commandCount) return controlAction(controls[index - commandCount].control);
     return commandAction(commandByIndex(index));
 }
 
@@ -165,15 +166,8 @@ void typeCommand(CalculatorState& state, const Action& action)
 
 std::string commandName(CommandId command)
 {
-    if (command == CommandId::Point) return ".";
-    auto number = static_cast<unsigned>(command);
-    if (number <= static_cast<unsigned>(CommandId::DigitF)) {
-        return std::string(1, "0123456789ABCDEF"[number - static_cast<unsigned>(CommandId::Digit0)]);
-    }
-    for (const Mnemonic& mnemonic : commandMnemonics) {
-        if (mnemonic.command == command) return mnemonic.name;
-    }
-    return "command " + std::to_string(number);
+    const std::string_view name = keyName(command);
+    return name.empty() ? "command " + std::to_string(static_cast<unsigned>(command)) : std::string(name);
 }
 
 }  // namespace
@@ -186,8 +180,7 @@ std::vector<Action> decodeActions(std::string_view input)
         input.remove_prefix(1);
         if (byte == '"') {
             std::size_t end = input.find('"');
-            Action paste;
-            paste.kind = ActionKind::Paste;
+            Action paste = controlAction(ControlId::Paste);
             paste.pasted = input.substr(0, end);
             input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
             actions.push_back(paste);
@@ -202,16 +195,7 @@ void runAction(CalculatorState& state, const Action& action)
 {
     switch (action.kind) {
     case ActionKind::Command: commandProc(state, action.command); return;
-    case ActionKind::Clear: clearButton(state); return;
-    case ActionKind::ClearEntry: clearEntry(state); return;
-    case ActionKind::BackSpace: backSpace(state); return;
-    case ActionKind::Base: switchBase(state, action.base); return;
-    case ActionKind::DegBox: clickDegBox(state); return;
-    case ActionKind::RadBox: clickRadBox(state); return;
-    case ActionKind::FloatBox: clickFloatBox(state); return;
-    case ActionKind::ArcBox: clickArcBox(state); return;
-    case ActionKind::Cut: cutDisplay(state); return;
-    case ActionKind::Paste: pasteText(state, action.pasted); return;
+    case ActionKind::Control: runControl(state, action.control, action.pasted); return;
     case ActionKind::Typed: typeCommand(state, action); return;
     case ActionKind::Release: displayKeyUp(state, DisplayKey::Other); return;
     }
@@ -219,7 +203,7 @@ void runAction(CalculatorState& state, const Action& action)
 
 std::string describeAction(const Action& action)
 {
-    if (action.kind == ActionKind::Paste) {
+    if (action.kind == ActionKind::Control && action.control == ControlId::Paste) {
         std::string text = "paste:\"";
         for (char c : action.pasted) {
             auto byte = static_cast<unsigned char>(c);
@@ -238,11 +222,8 @@ std::string describeAction(const Action& action)
         return commandName(action.command)
                + (action.selection == DisplaySelection::Present ? " (typed over a selection)" : " (typed)");
     }
-    if (action.kind == ActionKind::Release) return "release";
-    for (const Control& control : controls) {
-        if (control.kind == action.kind && control.base == action.base) return control.name;
-    }
-    return "?";
+    if (action.kind == ActionKind::Release) return std::string(keyName(DisplayRelease{}));
+    return std::string(keyName(action.control));
 }
 
 }  // namespace velmora::fuzz

@@ -19,8 +19,8 @@
 #include "engine/calculator_state.h"
 #include "engine/command_id.h"
 #include "engine/command_proc.h"
+#include "engine/control_id.h"
 #include "engine/display_filter.h"
-#include "engine/window_commands.h"
 
 #include <string>
 #include <string_view>
@@ -30,16 +30,7 @@ namespace velmora::fuzz {
 
 enum class ActionKind : std::uint8_t {
     Command,
-    Clear,
-    ClearEntry,
-    BackSpace,
-    Base,
-    DegBox,
-    RadBox,
-    FloatBox,
-    ArcBox,
-    Cut,
-    Paste,
+    Control,  // one of the window's own controls; a paste takes its text as well
     Typed,    // a command typed on the keyboard, through the display's filter
     Release,  // a key released in the display that gives no command
 };
@@ -48,7 +39,7 @@ struct Action {
     ActionKind kind = ActionKind::Command;
     CommandId command = CommandId::Digit0;
     DisplaySelection selection = DisplaySelection::Empty;  // Typed only: whether the whole display is selected
-    NumberBase base = NumberBase::Decimal;
+    ControlId control = ControlId::Clear;
     std::string_view pasted;  // Paste only: a view into the decoded input, which must outlive the action
 };
 

@@ -105,7 +105,7 @@ QMenu* DisplayEdit::createContextMenu()
 
 bool DisplayEdit::canCopy() const
 {
-    return hasSelectedText() || (!text().isEmpty() && !text().startsWith(QLatin1Char('*')));
+    return hasSelectedText() || numberShown_;
 }
 
 bool DisplayEdit::event(QEvent* event)

@@ -28,9 +28,10 @@ public:
     // when there is nothing to copy.
     QMenu* createContextMenu();
 
-    // Whether Copy has something to copy: the selection, or else a number on the display (not the error
-    // text, which starts with "*").
+    // Whether Copy has something to copy: the selection, or else the number on the display. The window
+    // says whether the display shows a number, since only the calculator knows its error text.
     bool canCopy() const;
+    void setNumberShown(bool shown) { numberShown_ = shown; }
 
     // The least pixel size the display's font shrinks to for a long number.
     static constexpr int minimumPixelSize = 9;
@@ -75,6 +76,7 @@ private:
 
     QFont fullFont_;
     bool cut_ = false;
+    bool numberShown_ = false;
 };
 
 }  // namespace velmora::shell

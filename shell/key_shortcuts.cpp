@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QKeySequence>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,14 +13,21 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The sequences that one row's keys stand for. A key without a modifier acts with Shift as well: a letter
-// then acts whatever the state of Caps Lock, and "^" acts on the layouts that report it with Shift.
-QList<QKeySequence> sequencesOf(const KeyShortcut& shortcut)
+QKeySequence sequenceOf(std::string_view keys)
 {
+    return QKeySequence::fromString(toQString(keys), QKeySequence::PortableText);
+}
+
+}  // namespace
+
+QList<QKeySequence> shortcutSequences(const ShortcutKeys& keys)
+{
+    // A key without a modifier acts with Shift as well: a letter then acts whatever the state of Caps Lock,
+    // and "^" acts on the layouts that report it with Shift.
     QList<QKeySequence> sequences;
-    for (std::string_view keys : shortcut.keys) {
-        if (keys.empty()) continue;
-        const QKeySequence sequence = QKeySequence::fromString(toQString(keys), QKeySequence::PortableText);
+    for (std::string_view key : keys) {
+        if (key.empty()) continue;
+        const QKeySequence sequence = sequenceOf(key);
         sequences << sequence;
         const QKeyCombination combination = sequence[0];
         if (combination.keyboardModifiers() == Qt::NoModifier && combination.key() < Qt::Key_Escape) {
@@ -31,34 +37,43 @@ QList<QKeySequence> sequencesOf(const KeyShortcut& shortcut)
     return sequences;
 }
 
-QString describedKeys(const KeyShortcut& shortcut)
+void setShortcuts(QAction& action, const ShortcutKeys& keys, KeyScope scope)
 {
-    QStringList names;
-    for (std::string_view keys : shortcut.keys) {
-        if (!keys.empty()) {
-            names << QKeySequence::fromString(toQString(keys), QKeySequence::PortableText)
-                         .toString(QKeySequence::NativeText);
-        }
+    action.setShortcuts(shortcutSequences(keys));
+    switch (scope) {
+    case KeyScope::Window: action.setShortcutContext(Qt::WindowShortcut); return;
+    case KeyScope::Application: action.setShortcutContext(Qt::ApplicationShortcut); return;
     }
-    return names.join(QStringLiteral(" or "));
 }
 
-}  // namespace
+QString toolTipWithKeys(const QString& toolTip, const ShortcutKeys& keys)
+{
+    QStringList names;
+    for (std::string_view key : keys) {
+        if (!key.empty()) names << sequenceOf(key).toString(QKeySequence::NativeText);
+    }
+    if (names.isEmpty()) return toolTip;
+    const QString keysLine = QStringLiteral("Key: ") + names.join(QStringLiteral(" or "));
+    return toolTip.isEmpty() ? keysLine : toolTip + QLatin1Char('\n') + keysLine;
+}
 
-void installShortcuts(QWidget& window, const std::function<QAbstractButton*(ShortcutTarget)>& buttonFor)
+void installShortcut(QWidget& window, QAbstractButton& button, const ShortcutKeys& keys, KeyScope scope)
+{
+    if (shortcutSequences(keys).isEmpty()) return;
+    auto* action = new QAction(&window);
+    setShortcuts(*action, keys, scope);
+    // A click is a no-op on a greyed button, as it would be with the mouse.
+    QObject::connect(action, &QAction::triggered, &button, &QAbstractButton::click);
+    window.addAction(action);
+    button.setToolTip(toolTipWithKeys(button.toolTip(), keys));
+}
+
+void installShortcuts(QWidget& window, const std::function<QAbstractButton*(CommandId)>& buttonFor)
 {
     for (const KeyShortcut& shortcut : keyShortcuts) {
-        QAbstractButton* button = buttonFor(shortcut.target);
-        if (button == nullptr) continue;
-        auto* action = new QAction(&window);
-        action->setShortcuts(sequencesOf(shortcut));
-        action->setShortcutContext(Qt::WindowShortcut);
-        // A click is a no-op on a greyed button, as it would be with the mouse.
-        QObject::connect(action, &QAction::triggered, button, &QAbstractButton::click);
-        window.addAction(action);
-
-        const QString keys = QStringLiteral("Key: ") + describedKeys(shortcut);
-        button->setToolTip(button->toolTip().isEmpty() ? keys : button->toolTip() + QLatin1Char('\n') + keys);
+        if (QAbstractButton* button = buttonFor(shortcut.command)) {
+            installShortcut(window, *button, shortcut.keys, KeyScope::Window);
+        }
     }
 }
 

@@ -1,49 +1,44 @@
-// The keyboard's way to every control that no typed character reaches: a key or a key combination for each
-// keypad button beyond the digits, the point, + - × ÷ = and % (the functions, the memory keys, +/−), and for
-// C, CE and the window's boxes and base buttons. No plain letter A to F is taken, since those type the
-// hexadecimal digits. The window makes one action for each row that clicks the control, so a shortcut takes
+// The keyboard's way to every keypad button that no typed character reaches: a key or a key combination for
+// the functions, the memory keys and +/−. The window's own controls take their keys from their table
+// (shell/window_controls.h), and both tables come here to turn keys into actions. No plain letter A to F is
+// taken, since those type the hexadecimal digits. Every action clicks its control, so a shortcut takes
 // exactly the path of a click. The table holds no Qt types; the Info text, the manual page and the README
 // list the same keys.
 #pragma once
 
 #include "engine/command_id.h"
 
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <variant>
 
 class QAbstractButton;
+class QAction;
 class QWidget;
 
 namespace velmora::shell {
 
-// The window's own controls, besides the keypad, that a shortcut can press. Back Space is left out: the
-// Backspace key has always been its shortcut.
-enum class WindowControl : std::uint8_t {
-    Clear,
-    ClearEntry,
-    Degrees,
-    Radians,
-    Arc,
-    FloatingPoint,
-    Decimal,
-    Hexadecimal,
-    Octal,
-    Binary,
-};
+// Up to two keys, in the portable text of a key sequence ("Ctrl+S", "F5", "^"); an empty text is no key. A
+// single letter acts with or without Shift, so that Caps Lock does not matter.
+using ShortcutKeys = std::array<std::string_view, 2>;
 
-using ShortcutTarget = std::variant<CommandId, WindowControl>;
+// Which windows a control's keys act from.
+enum class KeyScope : std::uint8_t {
+    Window,       // the calculator window, wherever the focus is in it
+    Application,  // every window of the program, the About boxes included
+};
 
 struct KeyShortcut {
-    ShortcutTarget target;
-    // In the portable text of a key sequence ("Ctrl+S", "F5", "^"). A single letter acts with or without
-    // Shift, so that Caps Lock does not matter.
-    std::array<std::string_view, 2> keys;
+    CommandId command;
+    ShortcutKeys keys;
 };
 
-inline constexpr std::array<KeyShortcut, 32> keyShortcuts{{
+inline constexpr std::array<KeyShortcut, 22> keyShortcuts{{
     {CommandId::Sin, {"S", ""}},
     {CommandId::Cos, {"O", ""}},
     {CommandId::Tan, {"T", ""}},
@@ -68,21 +63,24 @@ inline constexpr std::array<KeyShortcut, 32> keyShortcuts{{
     {CommandId::MemoryStore, {"Ctrl+M", ""}},
     {CommandId::MemoryAdd, {"Ctrl+P", ""}},
     {CommandId::MemorySubtract, {"Ctrl+N", ""}},
-    {WindowControl::Clear, {"Esc", ""}},
-    {WindowControl::ClearEntry, {"Del", ""}},
-    {WindowControl::Degrees, {"F2", ""}},
-    {WindowControl::Radians, {"F3", ""}},
-    {WindowControl::Arc, {"F4", ""}},
-    {WindowControl::Hexadecimal, {"F5", ""}},
-    {WindowControl::Decimal, {"F6", ""}},
-    {WindowControl::Octal, {"F7", ""}},
-    {WindowControl::Binary, {"F8", ""}},
-    {WindowControl::FloatingPoint, {"F10", ""}},
 }};
 
-// Makes an action on `window` for every shortcut that clicks the control `buttonFor` names, acting while
-// the focus is anywhere in that window, and adds the keys to the control's tooltip (which screen readers
-// read as its description).
-void installShortcuts(QWidget& window, const std::function<QAbstractButton*(ShortcutTarget)>& buttonFor);
+// The key sequences that `keys` stand for, with Shift added to a key that has no modifier.
+QList<QKeySequence> shortcutSequences(const ShortcutKeys& keys);
+
+// Gives `action` the sequences of `keys`, acting from the windows that `scope` names; an action in a menu
+// shows the first one beside its text.
+void setShortcuts(QAction& action, const ShortcutKeys& keys, KeyScope scope);
+
+// `toolTip` with a last line that names `keys` ("Key: F2"), or `toolTip` alone for a control without a key.
+QString toolTipWithKeys(const QString& toolTip, const ShortcutKeys& keys);
+
+// Makes an action on `window` that clicks `button` on `keys`, and adds the keys to the button's tooltip
+// (which screen readers read as its description). Nothing is made for a button without a key.
+void installShortcut(QWidget& window, QAbstractButton& button, const ShortcutKeys& keys, KeyScope scope);
+
+// Installs every row of keyShortcuts on the keypad button that `buttonFor` gives, acting while the focus
+// is anywhere in `window`.
+void installShortcuts(QWidget& window, const std::function<QAbstractButton*(CommandId)>& buttonFor);
 
 }  // namespace velmora::shell

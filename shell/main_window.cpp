@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "engine/command_proc.h"
+#include "engine/control_id.h"
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/fonts.h"
@@ -9,9 +10,10 @@
 #include "shell/number_conventions.h"
 #include "shell/plugin_free_style.h"
 #include "shell/resources.h"
+#include "shell/window_controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,8 +21,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 #ifndef VELMORA_WEB_ADDRESS
@@ -29,19 +29,6 @@
 
 namespace velmora::shell {
 namespace {
-
-// The base buttons, left to right.
-struct BaseButton {
-    NumberBase base;
-    const char* face;
-    const char* accessibleName;
-};
-constexpr std::array<BaseButton, 4> baseButtons{{
-    {NumberBase::Decimal, "Dec", "Decimal"},
-    {NumberBase::Hexadecimal, "Hex", "Hexadecimal"},
-    {NumberBase::Octal, "Oct", "Octal"},
-    {NumberBase::Binary, "Bin", "Binary"},
-}};
 
 // The calculator's texts end their lines with a carriage return and a line feed; Qt's labels break lines
 // at the line feed alone and would show the carriage return as a stray mark.
@@ -58,12 +45,10 @@ QString shownText(std::string_view text)
 
 // The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
 // toolkit's roomier default spacing would clip "Deg" and "Rad". Their marks are at most 13 pixels square,
-// so that they fit the 15-pixel rows whole, with a pixel to spare at every scale, in any style.
+// so that they fit the rows of boxHeight pixels whole, with a pixel to spare at every scale, in any style.
 class CompactBoxStyle : public PluginFreeStyle {
 public:
     using PluginFreeStyle::PluginFreeStyle;
-
-    static constexpr int boxHeight = 15;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -161,13 +146,14 @@ void MainWindow::buildMenu()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setFont(font());
-    // Each item also takes the desktop's older clipboard key; the menu shows the first one.
-    cutAction_ = edit->addAction(QStringLiteral("&Cut"), this, &MainWindow::cutCommand);
-    addShortcut(cutAction_, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    copyAction_ = edit->addAction(QStringLiteral("&Copy"), this, &MainWindow::copyCommand);
-    addShortcut(copyAction_, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    QAction* paste = edit->addAction(QStringLiteral("&Paste"), this, &MainWindow::pasteCommand);
-    addShortcut(paste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    for (const WindowControl& row : windowControls) {
+        if (row.place.kind != ControlKind::EditMenuItem) continue;
+        QAction* item = edit->addAction(QString::fromUtf8(row.face.data(), static_cast<qsizetype>(row.face.size())),
+                                        this, [this, control = row.control] { runWindowControl(control); });
+        setShortcuts(*item, row.keys, row.scope);
+        if (row.control == ControlId::Cut) cutAction_ = item;
+        if (row.control == ControlId::Copy) copyAction_ = item;
+    }
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
@@ -176,116 +162,56 @@ void MainWindow::buildMenu()
     addShortcut(info, {QKeySequence(Qt::Key_F1)});
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
 
-    // Backspace is always the Back Space button, never an edit of the display's text.
-    auto* backSpaceKey = new QAction(this);
-    addShortcut(backSpaceKey, {QKeySequence(Qt::Key_Backspace)});
-    connect(backSpaceKey, &QAction::triggered, this, engineAction(backSpace));
-    addAction(backSpaceKey);
+    // F10 opens the menu bar at the Edit menu, as in the desktop's other programs; the calculation stays.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [bar, edit] { bar->setActiveAction(edit->menuAction()); });
+    addAction(menuKey);
 }
 
 void MainWindow::buildControls(QWidget* client)
 {
-    const QFont font = controlFont();
-
     // The group boxes are made first so that they lie under the boxes they frame.
     place(new QGroupBox(client), 4, 43, 89, 28);
     place(new QGroupBox(client), 4, 65, 178, 28);
 
-    floatBox_ =
-        place(new QCheckBox(QStringLiteral("Floating Point"), client), 106, 53, 124, CompactBoxStyle::boxHeight);
     display_ = new DisplayEdit(client);
     display_->setGeometry(4, 0, 225, 22);
     display_->installEventFilter(this);
-    connect(display_, &DisplayEdit::cutRequested, this, &MainWindow::cutCommand);
-    connect(display_, &DisplayEdit::copyRequested, this, &MainWindow::copyCommand);
-    connect(display_, &DisplayEdit::pasteRequested, this, &MainWindow::pasteCommand);
+    connect(display_, &DisplayEdit::cutRequested, this, [this] { runWindowControl(ControlId::Cut); });
+    connect(display_, &DisplayEdit::copyRequested, this, [this] { runWindowControl(ControlId::Copy); });
+    connect(display_, &DisplayEdit::pasteRequested, this, [this] { runWindowControl(ControlId::Paste); });
     connect(display_, &DisplayEdit::selectionPasteRequested, this, &MainWindow::pasteSelectionCommand);
     connect(display_, &QLineEdit::selectionChanged, this, &MainWindow::updateEditActions);
 
-    arcBox_ = place(new QCheckBox(QStringLiteral("Arc"), client), 8, 31, 40, CompactBoxStyle::boxHeight);
     memoryIndicator_ = makeIndicator(client, QStringLiteral("Memory indicator"), 65);
-    auto* backSpaceButton = place(new QPushButton(QStringLiteral("Back Space"), client), 104, 26, 80, 20);
     operatorIndicator_ = makeIndicator(client, QStringLiteral("Operator indicator"), 203);
-    auto* clearEntryButton = place(new QPushButton(QStringLiteral("CE"), client), 185, 73, 20, 20);
-    auto* clearAllButton = place(new QPushButton(QStringLiteral("C"), client), 205, 73, 20, 20);
-    degBox_ = place(new QCheckBox(QStringLiteral("Deg"), client), 8, 54, 39, CompactBoxStyle::boxHeight);
-    radBox_ = place(new QCheckBox(QStringLiteral("Rad"), client), 48, 54, 39, CompactBoxStyle::boxHeight);
 
+    // Tab reaches every button and box in reading order after the display, then the keypad row by row. A
+    // click gives none of them the focus, so that the keys typed next still find no selection to empty.
+    std::vector<QWidget*> tabOrder{display_};
+    const QFont font = controlFont();
     auto* boxStyle = new CompactBoxStyle(QApplication::style()->name());
     boxStyle->setParent(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{floatBox_, arcBox_, backSpaceButton, clearEntryButton,
-                                                            clearAllButton, degBox_, radBox_}) {
-        control->setFont(font);
-        control->setStyle(boxStyle);
-    }
-    backSpaceButton->setAccessibleName(QStringLiteral("Back Space"));
-    clearEntryButton->setAccessibleName(QStringLiteral("Clear entry"));
-    clearEntryButton->setToolTip(QStringLiteral("Clear the number being entered"));
-    clearAllButton->setAccessibleName(QStringLiteral("Clear"));
-    clearAllButton->setToolTip(QStringLiteral("Clear the calculation; the memory stays"));
-    floatBox_->setAccessibleName(QStringLiteral("Floating Point"));
-    arcBox_->setAccessibleName(QStringLiteral("Arc"));
-    degBox_->setAccessibleName(QStringLiteral("Degrees"));
-    radBox_->setAccessibleName(QStringLiteral("Radians"));
-
-    for (std::size_t i = 0; i < baseButtons.size(); ++i) {
-        const BaseButton& base = baseButtons[i];
-        auto* button = place(new QRadioButton(QString::fromLatin1(base.face), client), 8 + 43 * static_cast<int>(i), 76,
-                             40, CompactBoxStyle::boxHeight);
+    for (const WindowControl& row : windowControls) {
+        QAbstractButton* button = makeControlButton(row, client);
+        if (button == nullptr) continue;
         button->setFont(font);
         button->setStyle(boxStyle);
-        button->setAccessibleName(QString::fromLatin1(base.accessibleName));
-        connect(button, &QRadioButton::clicked, this, [this, base = base.base] {
-            switchBase(state_, base);
-            render();
-        });
-        baseButtons_[i] = button;
+        connect(button, &QAbstractButton::clicked, this, [this, control = row.control] { runWindowControl(control); });
+        installShortcut(*this, *button, row.keys, row.scope);
+        controlButtons_[static_cast<std::size_t>(row.control)] = button;
+        tabOrder.push_back(button);
     }
 
     keypad_ = new Keypad([this](CommandId command) { runCommand(command); }, client);
     keypad_->setGeometry(4, 94, clientSize.width() - 4, keypadRows * Keypad::rowPitch);
-
-    connect(backSpaceButton, &QPushButton::clicked, this, engineAction(backSpace));
-    connect(clearEntryButton, &QPushButton::clicked, this, engineAction(clearEntry));
-    connect(clearAllButton, &QPushButton::clicked, this, engineAction(clearButton));
-    connect(floatBox_, &QCheckBox::clicked, this, engineAction(clickFloatBox));
-    connect(arcBox_, &QCheckBox::clicked, this, engineAction(clickArcBox));
-    connect(degBox_, &QCheckBox::clicked, this, engineAction(clickDegBox));
-    connect(radBox_, &QCheckBox::clicked, this, engineAction(clickRadBox));
-
-    // Tab reaches every button and box in reading order after the display, then the keypad row by row. A
-    // click gives none of them the focus, so that the keys typed next still find no selection to empty.
-    std::vector<QWidget*> tabOrder{display_,        arcBox_,         backSpaceButton,  degBox_,
-                                   radBox_,         floatBox_,       baseButtons_[0],  baseButtons_[1],
-                                   baseButtons_[2], baseButtons_[3], clearEntryButton, clearAllButton};
     for (const KeypadKey& key : keypadKeys) tabOrder.push_back(keypad_->button(key.command));
     for (std::size_t i = 1; i < tabOrder.size(); ++i) tabOrder[i]->setFocusPolicy(Qt::TabFocus);
     for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
-    installShortcuts(*this, [&](ShortcutTarget target) -> QAbstractButton* {
-        if (const auto* command = std::get_if<CommandId>(&target)) return keypad_->button(*command);
-        switch (std::get<WindowControl>(target)) {
-        case WindowControl::Clear: return clearAllButton;
-        case WindowControl::ClearEntry: return clearEntryButton;
-        case WindowControl::Degrees: return degBox_;
-        case WindowControl::Radians: return radBox_;
-        case WindowControl::Arc: return arcBox_;
-        case WindowControl::FloatingPoint: return floatBox_;
-        case WindowControl::Decimal: return baseButtons_[0];
-        case WindowControl::Hexadecimal: return baseButtons_[1];
-        case WindowControl::Octal: return baseButtons_[2];
-        case WindowControl::Binary: return baseButtons_[3];
-        }
-        return nullptr;
-    });
-}
-
-std::function<void()> MainWindow::engineAction(void (*action)(CalculatorState&))
-{
-    return [this, action] {
-        action(state_);
-        render();
-    };
+    installShortcuts(*this, [this](CommandId command) -> QAbstractButton* { return keypad_->button(command); });
 }
 
 void MainWindow::runCommand(CommandId command)
@@ -294,14 +220,20 @@ void MainWindow::runCommand(CommandId command)
     render();
 }
 
-void MainWindow::cutCommand()
+void MainWindow::runWindowControl(ControlId control)
 {
-    display_->cut();
-    cutDisplay(state_);
+    if (control == ControlId::Paste) {
+        pasteFrom(QClipboard::Clipboard);
+        return;
+    }
+    // The display puts its selection on the clipboard before Cut clears the calculator.
+    if (control == ControlId::Cut) display_->cut();
+    if (control == ControlId::Copy) copyDisplay();
+    runControl(state_, control);
     render();
 }
 
-void MainWindow::copyCommand()
+void MainWindow::copyDisplay()
 {
     // With nothing selected, Copy takes the whole number on the display.
     if (display_->hasSelectedText()) {
@@ -309,11 +241,6 @@ void MainWindow::copyCommand()
     } else if (display_->canCopy()) {
         QGuiApplication::clipboard()->setText(display_->text());
     }
-}
-
-void MainWindow::pasteCommand()
-{
-    pasteFrom(QClipboard::Clipboard);
 }
 
 void MainWindow::pasteSelectionCommand()
@@ -325,7 +252,8 @@ void MainWindow::pasteFrom(QClipboard::Mode mode)
 {
     // The text is read as the desktop writes numbers now: the user may have changed the locale since the
     // window opened.
-    pasteText(state_, QGuiApplication::clipboard()->text(mode).toStdString(), numberConventions(QLocale::system()));
+    runControl(state_, ControlId::Paste, QGuiApplication::clipboard()->text(mode).toStdString(),
+               numberConventions(QLocale::system()));
     render();
 }
 
@@ -376,14 +304,14 @@ void MainWindow::render()
     const QString operatorText = QString::fromStdString(ui.operatorIndicator).trimmed();
     if (operatorIndicator_->text() != operatorText) operatorIndicator_->setText(operatorText);
 
-    floatBox_->setChecked(ui.floatChecked);
-    arcBox_->setChecked(ui.arcChecked);
-    degBox_->setChecked(ui.degChecked);
-    radBox_->setChecked(ui.radChecked);
-    for (std::size_t i = 0; i < baseButtons.size(); ++i) {
-        if (static_cast<unsigned>(baseButtons[i].base) == state_.modes.base) baseButtons_[i]->setChecked(true);
+    // A base button is unmarked by marking the next one, as radio buttons are.
+    for (std::size_t i = 0; i < controlCount; ++i) {
+        QAbstractButton* control = controlButtons_[i];
+        if (control != nullptr && control->isCheckable())
+            control->setChecked(isControlMarked(state_, controlByIndex(i)));
     }
     keypad_->enableKeys([this](CommandId command) { return isKeyOfCurrentBase(state_, command); });
+    display_->setNumberShown(canCopyDisplay(state_));
     updateEditActions();
 
     // The calculator takes the focus back from the display, so that the next key finds no selection there;

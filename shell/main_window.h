@@ -6,6 +6,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/command_id.h"
+#include "engine/control_id.h"
 #include "engine/window_commands.h"
 #include "shell/hyperlink_label.h"
 #include "shell/keyboard_filter.h"
@@ -18,10 +19,9 @@
 #include <array>
 #include <functional>
 
+class QAbstractButton;
 class QAction;
-class QCheckBox;
 class QLineEdit;
-class QRadioButton;
 
 namespace velmora::shell {
 
@@ -58,12 +58,11 @@ private:
     void buildMenu();
     void buildControls(QWidget* client);
 
-    // A slot that runs one of the engine's window commands and renders its outcome.
-    std::function<void()> engineAction(void (*action)(CalculatorState&));
     void runCommand(CommandId command);
-    void cutCommand();
-    void copyCommand();
-    void pasteCommand();
+    // Carries out a control of the window: its clipboard half here, then the calculator's, then render().
+    void runWindowControl(ControlId control);
+    // Copy's clipboard half: the selection, or with nothing selected the whole number on the display.
+    void copyDisplay();
     // A middle click in the display pastes the primary selection, by the same rules as Paste.
     void pasteSelectionCommand();
     void pasteFrom(QClipboard::Mode mode);
@@ -80,11 +79,8 @@ private:
     DisplayEdit* display_ = nullptr;
     QLineEdit* memoryIndicator_ = nullptr;
     QLineEdit* operatorIndicator_ = nullptr;
-    QCheckBox* floatBox_ = nullptr;
-    QCheckBox* arcBox_ = nullptr;
-    QCheckBox* degBox_ = nullptr;
-    QCheckBox* radBox_ = nullptr;
-    std::array<QRadioButton*, 4> baseButtons_{};
+    // The button or box of each ControlId, by its number; none for the Edit menu's items.
+    std::array<QAbstractButton*, controlCount> controlButtons_{};
     Keypad* keypad_ = nullptr;
     QAction* cutAction_ = nullptr;
     QAction* copyAction_ = nullptr;

@@ -1,4 +1,5 @@
 #include "cli/key_script.h"
+#include "engine/key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,53 @@ TEST(KeyScript, RunsALineOfKeys)
         appendOutput(out, state, result, OutputForm::Plain);
         EXPECT_EQ(out, row.output);
     }
+}
+
+// Every control of the window, its velmora-keys name, and a line that shows the control doing its own work
+// and no other control's (values checked by hand: 30° has sine 0.5, π radians cosine -1, 255 is FF in hex).
+struct ControlCase {
+    ControlId control;
+    const char* name;
+    const char* line;
+    const char* display;
+};
+
+const ControlCase controlCases[] = {
+    {ControlId::BackSpace, "back", "12 back", "1"},      {ControlId::ClearEntry, "ce", "1 + 2 ce 3 =", "4"},
+    {ControlId::Clear, "clear", "1 + 2 clear 3 =", "3"}, {ControlId::Degrees, "deg", "rad deg 30 sin", "0.5"},
+    {ControlId::Radians, "rad", "rad pi cos", "-1"},     {ControlId::Arc, "arc", "arc 1 sin", "90"},
+    {ControlId::FloatingPoint, "float", "5 float", ""},  {ControlId::Decimal, "dec", "hex FF dec", "255"},
+    {ControlId::Hexadecimal, "hex", "255 hex", "FF"},    {ControlId::Octal, "oct", "8 oct", "10"},
+    {ControlId::Binary, "bin", "5 bin", "101"},          {ControlId::Cut, "cut", "5 + 3 cut 4 =", "4"},
+    {ControlId::Copy, "copy", "5 + 3 copy =", "8"},      {ControlId::Paste, "paste", "5 + paste:3 =", "8"},
+};
+
+TEST(KeyScript, EveryControlHasANameThatRunsIt)
+{
+    for (std::size_t index = 0; index < controlCount; ++index) {
+        const ControlId control = controlByIndex(index);
+        SCOPED_TRACE(index);
+        const ControlCase* row = nullptr;
+        for (const ControlCase& candidate : controlCases) {
+            if (candidate.control == control) row = &candidate;
+        }
+        ASSERT_NE(row, nullptr) << "a control without a row here";
+        SCOPED_TRACE(row->line);
+        EXPECT_EQ(keyName(control), row->name);
+        CalculatorState state;
+        LineResult result = runLine(state, row->line);
+        std::string out;
+        appendOutput(out, state, result, OutputForm::Plain);
+        EXPECT_EQ(out, row->display);
+    }
+}
+
+TEST(KeyScript, APasteNeedsItsText)
+{
+    CalculatorState state;
+    LineResult result = runLine(state, "1 paste 2");
+    EXPECT_EQ(result.unknownKey, "paste");
+    EXPECT_EQ(state.ui.display, "1");
 }
 
 TEST(KeyScript, KeysAfterAnUnknownKeyDoNotRun)

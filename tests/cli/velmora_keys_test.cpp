@@ -1,5 +1,6 @@
 // End-to-end checks of the real velmora-keys binary: arguments, standard input, output forms, exit status.
 
+#include "engine/key_names.h"
 #include "keys_command.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <poll.h>
 #include <signal.h>
@@ -140,6 +143,35 @@ TEST(VelmoraKeys, OptionsAndUsage)
     EXPECT_EQ(unknown.out, "");
     EXPECT_NE(unknown.err.find("unknown option '--frobnicate'"), std::string::npos);
     EXPECT_EQ(unknown.status, 2);
+}
+
+// The names that the help's list of keys gives, in its first column: every word before the gap that starts
+// the description.
+std::set<std::string> namesInHelp(const std::string& help)
+{
+    std::set<std::string> names;
+    const std::size_t start = help.find("Keys (");
+    const std::size_t end = help.find("\nOptions:");
+    std::istringstream lines(help.substr(start, end - start));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != 2) continue;  // a description on a line of its own
+        std::istringstream words(line.substr(first, line.find("  ", first) - first));
+        for (std::string word; words >> word;) names.insert(word);
+    }
+    return names;
+}
+
+TEST(VelmoraKeys, TheHelpListsEveryKeyName)
+{
+    std::set<std::string> expected;
+    for (const velmora::KeyName& entry : velmora::keyNames) {
+        expected.insert(std::string(entry.name)
+                        + (entry.key == velmora::NamedKey{velmora::ControlId::Paste} ? ":TEXT" : ""));
+    }
+    EXPECT_EQ(namesInHelp(runKeys("--help").out), expected);
 }
 
 TEST(VelmoraKeysInput, AnyBytesGiveADefinedLinePerCase)

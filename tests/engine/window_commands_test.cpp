@@ -2,6 +2,8 @@
 // through the keys pressed after them.
 
 #include "engine/calculator_state.h"
+#include "engine/control_id.h"
+#include "engine/key_names.h"
 #include "engine/window_commands.h"
 #include "engine_test_support.h"
 
@@ -48,6 +50,58 @@ TEST(ClearEntry, ForgetsTheEntryButKeepsThePendingCalculation)
 TEST(ClearEntry, ClearsTheErrorText)
 {
     EXPECT_EQ(displayAfter("5 / 0 = ce 4"), "4");
+}
+
+// Copy with nothing selected takes the display's number, and never the error text nor what Back Space has
+// left of it.
+TEST(Copy, TakesTheDisplayOnlyWhenItShowsANumber)
+{
+    struct Row {
+        const char* keys;
+        bool copyable;
+    } rows[] = {
+        {"", false},
+        {"8 9", true},
+        {"- 5", true},
+        {"1 / 0 =", false},
+        {"1 / 0 = back back back back back back back back back back", false},
+        {"1 / 0 = clear", false},
+        {"1 / 0 = clear 7", true},
+        {"2 + 3 =", true},
+        {"2 +", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        EXPECT_EQ(canCopyDisplay(afterKeys(row.keys)), row.copyable);
+    }
+}
+
+// The window marks the ticked boxes and the button of the current base, and nothing else: every other
+// control is a button or a menu item.
+TEST(MarkedControls, AreTheTickedBoxesAndTheCurrentBase)
+{
+    struct Row {
+        const char* keys;
+        const char* marked;  // the marked controls' velmora-keys names, in the order of ControlId
+    } rows[] = {
+        {"", "deg dec"},
+        {"rad", "rad dec"},
+        {"rad deg arc hex", "deg arc hex"},
+        {"float oct", "deg float oct"},
+        {"arc bin rad arc", "rad bin"},
+        {"7 / 0 = hex back", "deg hex"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        const CalculatorState state = afterKeys(row.keys);
+        std::string marked;
+        for (std::size_t index = 0; index < controlCount; ++index) {
+            if (!isControlMarked(state, controlByIndex(index))) continue;
+            if (!marked.empty()) marked += ' ';
+            marked += keyName(controlByIndex(index));
+        }
+        EXPECT_EQ(marked, row.marked);
+    }
 }
 
 struct BoxClicks {

@@ -133,6 +133,11 @@ TEST(FuzzActions, FailureReportsNameTheTypedKeys)
         {"\xA2", "pi (typed)"},
         {"`", "release"},
         {"H", "hex"},
+        {"@", "clear"},
+        {"!", "cut"},
+        {"*", "x"},
+        {"?", "paste-check"},
+        {"\"1,5\"", "paste:\"1,5\""},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.input);

@@ -5,13 +5,19 @@
 
 #include "window_fixture.h"
 
+#include "engine/control_id.h"
+#include "engine/key_names.h"
+
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/keypad_keys.h"
+#include "shell/window_controls.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,56 +26,36 @@
 namespace velmora::shell::testing {
 namespace {
 
-// The accessible name of the control a shortcut presses.
-QString buttonName(const ShortcutTarget& target)
+QString toQString(std::string_view text)
 {
-    if (const auto* command = std::get_if<CommandId>(&target)) {
-        for (const KeypadKey& key : keypadKeys) {
-            if (key.command == *command) return QString::fromUtf8(key.accessibleName.data(), key.accessibleName.size());
-        }
-        return {};
-    }
-    switch (std::get<WindowControl>(target)) {
-    case WindowControl::Clear: return QStringLiteral("Clear");
-    case WindowControl::ClearEntry: return QStringLiteral("Clear entry");
-    case WindowControl::Degrees: return QStringLiteral("Degrees");
-    case WindowControl::Radians: return QStringLiteral("Radians");
-    case WindowControl::Arc: return QStringLiteral("Arc");
-    case WindowControl::FloatingPoint: return QStringLiteral("Floating Point");
-    case WindowControl::Decimal: return QStringLiteral("Decimal");
-    case WindowControl::Hexadecimal: return QStringLiteral("Hexadecimal");
-    case WindowControl::Octal: return QStringLiteral("Octal");
-    case WindowControl::Binary: return QStringLiteral("Binary");
-    }
-    return {};
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The control's face as the Info text writes it: a raised part after "^".
-QString faceName(const ShortcutTarget& target)
+// A control that keys press: a keypad button with its row of keyShortcuts, or a row of the window's
+// controls table.
+struct ShortcutRow {
+    QString accessibleName;
+    QString face;  // as the Info text writes it: a raised part after "^", no mnemonic mark
+    ShortcutKeys keys;
+    bool menuItem = false;
+};
+
+std::vector<ShortcutRow> everyShortcut()
 {
-    if (const auto* command = std::get_if<CommandId>(&target)) {
+    std::vector<ShortcutRow> rows;
+    for (const KeyShortcut& shortcut : keyShortcuts) {
         for (const KeypadKey& key : keypadKeys) {
-            if (key.command != *command) continue;
-            QString face = QString::fromUtf8(key.face.text.data(), key.face.text.size());
-            if (!key.face.superscript.empty())
-                face += QLatin1Char('^') + QString::fromUtf8(key.face.superscript.data(), key.face.superscript.size());
-            return face;
+            if (key.command != shortcut.command) continue;
+            QString face = toQString(key.face.text);
+            if (!key.face.superscript.empty()) face += QLatin1Char('^') + toQString(key.face.superscript);
+            rows.push_back({toQString(key.accessibleName), face, shortcut.keys});
         }
-        return {};
     }
-    switch (std::get<WindowControl>(target)) {
-    case WindowControl::Clear: return QStringLiteral("C");
-    case WindowControl::ClearEntry: return QStringLiteral("CE");
-    case WindowControl::Degrees: return QStringLiteral("Deg");
-    case WindowControl::Radians: return QStringLiteral("Rad");
-    case WindowControl::Arc: return QStringLiteral("Arc");
-    case WindowControl::FloatingPoint: return QStringLiteral("Floating Point");
-    case WindowControl::Decimal: return QStringLiteral("Dec");
-    case WindowControl::Hexadecimal: return QStringLiteral("Hex");
-    case WindowControl::Octal: return QStringLiteral("Oct");
-    case WindowControl::Binary: return QStringLiteral("Bin");
+    for (const WindowControl& control : windowControls) {
+        rows.push_back({toQString(control.accessibleName), toQString(control.face).remove(QLatin1Char('&')),
+                        control.keys, control.place.kind == ControlKind::EditMenuItem});
     }
-    return {};
+    return rows;
 }
 
 QKeySequence sequenceOf(std::string_view keys)
@@ -252,10 +238,11 @@ TEST_F(KeyboardAloneTest, EscapeIsCAndDeleteIsCEAlsoOnTheErrorText)
 TEST_F(KeyboardAloneTest, EveryShortcutClicksItsControlFromAnywhereInTheWindow)
 {
     click({"Hexadecimal"});  // so that no control is greyed
-    for (const KeyShortcut& shortcut : keyShortcuts) {
-        QAbstractButton* control = button(buttonName(shortcut.target));
-        ASSERT_NE(control, nullptr);
-        for (std::string_view keys : shortcut.keys) {
+    for (const ShortcutRow& row : everyShortcut()) {
+        if (row.menuItem) continue;  // the clipboard's keys are the clipboard tests'
+        QAbstractButton* control = button(row.accessibleName);
+        ASSERT_NE(control, nullptr) << row.accessibleName.toStdString();
+        for (std::string_view keys : row.keys) {
             if (keys.empty()) continue;
             SCOPED_TRACE(control->accessibleName().toStdString() + " by " + std::string(keys));
             const QString keysLine = control->toolTip().split(QLatin1Char('\n')).constLast();
@@ -329,7 +316,7 @@ TEST_F(KeyboardAloneTest, ShortcutsCalculateAsTheirButtons)
     EXPECT_EQ(window->state().modes.angle, AngleMode::Radians);
     typeKey(Qt::Key_F4);
     EXPECT_TRUE(window->state().modes.arc);
-    typeKey(Qt::Key_F10);
+    typeKey(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(window->state().modes.floatingPoint);
     typeKey(Qt::Key_F5);
     EXPECT_EQ(window->state().modes.base, 16U);
@@ -339,17 +326,18 @@ TEST_F(KeyboardAloneTest, ShortcutsCalculateAsTheirButtons)
 
 TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
 {
-    std::set<QKeySequence> taken{QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                 QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                 QKeySequence(Qt::Key_F1),           QKeySequence(Qt::Key_Backspace)};
-    for (const KeyShortcut& shortcut : keyShortcuts) {
-        for (std::string_view keys : shortcut.keys) {
+    std::set<QKeySequence> taken{QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_F1),
+                                 QKeySequence(Qt::Key_F10)};
+    for (const ShortcutRow& row : everyShortcut()) {
+        for (std::string_view keys : row.keys) {
             if (keys.empty()) continue;
             SCOPED_TRACE(std::string(keys));
             const QKeySequence sequence = sequenceOf(keys);
             ASSERT_EQ(sequence.count(), 1);
             const QKeyCombination combination = sequence[0];
-            EXPECT_FALSE(combination.key() >= Qt::Key_A && combination.key() <= Qt::Key_F);
+            // A letter A to F may be part of a chord with Ctrl, which types nothing.
+            EXPECT_FALSE(combination.key() >= Qt::Key_A && combination.key() <= Qt::Key_F
+                         && !(combination.keyboardModifiers() & Qt::ControlModifier));
             EXPECT_TRUE(taken.insert(sequence).second) << "used twice";
         }
     }
@@ -359,26 +347,161 @@ TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
     EXPECT_EQ(displayText(), QStringLiteral("ABCDEF"));
 }
 
+// F10 is the desktop's key for the menu bar: it opens the Edit menu and leaves the calculation under way, so
+// that = still finishes it. Floating Point, which clears, has a chord of its own.
+TEST_F(KeyboardAloneTest, F10OpensTheEditMenuAndLeavesTheCalculation)
+{
+    QAction* cutItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Cut"));
+    auto* edit = qobject_cast<QMenu*>(cutItem->parent());
+    ASSERT_NE(edit, nullptr);
+    typeKeys("5+3");
+    for (QWidget* focus : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(display())}) {
+        SCOPED_TRACE(focus->accessibleName().toStdString());
+        focus->setFocus(Qt::OtherFocusReason);
+        typeKey(Qt::Key_F10);
+        EXPECT_EQ(QApplication::activePopupWidget(), edit);
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(displayText(), QStringLiteral("3"));
+        EXPECT_FALSE(button(QStringLiteral("Floating Point"))->isChecked());
+        edit->close();
+    }
+    window->setFocus(Qt::OtherFocusReason);
+    typeKeys("=");
+    EXPECT_EQ(displayText(), QStringLiteral("8"));
+
+    for (bool checked : {true, false}) {
+        typeKeys("5+3");
+        typeKey(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(button(QStringLiteral("Floating Point"))->isChecked(), checked);
+        EXPECT_EQ(window->state().modes.floatingPoint, checked);
+        // The box clears as a click on it does.
+        EXPECT_EQ(displayText(), QString());
+    }
+}
+
+// Every control of the window has a velmora-keys name, a row in the window's table with a key and a name
+// for screen readers, and in the window a button or box of that name whose tooltip shows the key, or an Edit
+// menu item of that text with the key beside it.
+TEST_F(KeyboardAloneTest, EveryControlHasANameAKeyAndAnAccessibleName)
+{
+    QList<QAction*> menuItems;
+    for (QAction* top : window->menuBar()->actions()) {
+        if (top->menu() != nullptr) menuItems << top->menu()->actions();
+    }
+    for (std::size_t index = 0; index < controlCount; ++index) {
+        const ControlId id = controlByIndex(index);
+        SCOPED_TRACE(std::to_string(index) + " " + std::string(keyName(id)));
+        EXPECT_FALSE(keyName(id).empty()) << "a control without a velmora-keys name";
+        std::vector<const WindowControl*> rows;
+        for (const WindowControl& candidate : windowControls) {
+            if (candidate.control == id) rows.push_back(&candidate);
+        }
+        ASSERT_EQ(rows.size(), 1U) << "a control missing from the window's table, or in it twice";
+        const WindowControl* row = rows.front();
+        const QString accessibleName = toQString(row->accessibleName);
+        SCOPED_TRACE(accessibleName.toStdString());
+        ASSERT_FALSE(accessibleName.isEmpty());
+        ASSERT_FALSE(row->keys[0].empty()) << "a control without a key";
+        const QKeySequence shortcut = sequenceOf(row->keys[0]);
+
+        if (row->place.kind == ControlKind::EditMenuItem) {
+            QAction* item = nullptr;
+            for (QAction* candidate : menuItems) {
+                if (QString(candidate->text()).remove(QLatin1Char('&')) == accessibleName) item = candidate;
+            }
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->shortcut(), shortcut);
+            continue;
+        }
+        QAbstractButton* control = button(accessibleName);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->toolTip().contains(QStringLiteral("Key: ") + shortcut.toString(QKeySequence::NativeText)))
+            << control->toolTip().toStdString();
+    }
+}
+
+// A click, a key or a menu item of a control does to the window's calculator what runControl does with its
+// ControlId, so that no control is wired to another's command. Each starts from a calculation under way in
+// binary, with the Arc box marked, the display's text selected and 101 on the clipboard.
+TEST_F(KeyboardAloneTest, EveryControlDoesWhatItsIdDoes)
+{
+    const QString pasted = QStringLiteral("101");
+    for (const WindowControl& row : windowControls) {
+        SCOPED_TRACE(std::string(row.accessibleName));
+        window.reset();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(activate(window.get()));
+        click({"Binary", "Arc"});
+        typeKeys("110+1011");
+        QGuiApplication::clipboard()->setText(pasted);
+        display()->selectAll();  // Cut takes a selection
+        CalculatorState expected = window->state();
+        runControl(expected, row.control, pasted.toStdString());
+
+        if (row.place.kind == ControlKind::EditMenuItem) {
+            menuAction(QStringLiteral("&Edit"), toQString(row.face))->trigger();
+        } else {
+            click({std::string(row.accessibleName).c_str()});
+        }
+        EXPECT_EQ(displayText().toStdString(), expected.ui.display);
+        EXPECT_EQ(indicatorText("Operator indicator").trimmed(),
+                  QString::fromStdString(expected.ui.operatorIndicator).trimmed());
+        EXPECT_EQ(window->state().modes.base, expected.modes.base);
+        EXPECT_EQ(window->state().modes.angle, expected.modes.angle);
+        EXPECT_EQ(window->state().modes.arc, expected.modes.arc);
+        EXPECT_EQ(window->state().modes.floatingPoint, expected.modes.floatingPoint);
+        for (const WindowControl& other : windowControls) {
+            if (other.place.kind == ControlKind::EditMenuItem) continue;
+            QAbstractButton* control = button(toQString(other.accessibleName));
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->isChecked(), isControlMarked(expected, other.control)) << other.accessibleName;
+        }
+    }
+}
+
+// A tooltip names a control's keys on a line of its own, and a control without a key has no such line.
+TEST(ToolTipWithKeys, AddsALineOnlyForKeys)
+{
+    struct Row {
+        const char* toolTip;
+        ShortcutKeys keys;
+        const char* shown;
+    } rows[] = {
+        {"Clear the calculation", {"Esc", ""}, "Clear the calculation\nKey: Esc"},
+        {"", {"F2", ""}, "Key: F2"},
+        {"Power", {"Y", "^"}, "Power\nKey: Y or ^"},
+        {"", {"Ctrl+Shift+F", ""}, "Key: Ctrl+Shift+F"},
+        {"Digit seven", {"", ""}, "Digit seven"},
+        {"", {"", ""}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        EXPECT_EQ(toolTipWithKeys(QString::fromUtf8(row.toolTip), row.keys), QString::fromUtf8(row.shown));
+    }
+}
+
 TEST_F(KeyboardAloneTest, F1OpensTheInfoTextThatListsEveryShortcut)
 {
     ModalBoxAnswerer answerer;
     typeKey(Qt::Key_F1);
     ASSERT_TRUE(answerer.seen().has_value());
     const QString& text = answerer.seen()->text;
-    for (const KeyShortcut& shortcut : keyShortcuts) {
-        for (std::string_view keys : shortcut.keys) {
+    const QString oneLine = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const ShortcutRow& row : everyShortcut()) {
+        for (std::string_view keys : row.keys) {
             if (keys.empty()) continue;
             const QString keyName = sequenceOf(keys).toString(QKeySequence::NativeText);
-            const QString face = faceName(shortcut.target);
-            // "Sin S", or the second key after "or": "x^N Y or ^".
-            EXPECT_TRUE(text.contains(face + QLatin1Char(' ') + keyName)
-                        || text.contains(QStringLiteral(" or ") + keyName))
-                << face.toStdString() << " " << keyName.toStdString();
+            // "Sin S", the second key after "or" ("x^N Y or ^"), or "Backspace is Back Space".
+            EXPECT_TRUE(oneLine.contains(row.face + QLatin1Char(' ') + keyName)
+                        || oneLine.contains(QStringLiteral(" or ") + keyName)
+                        || oneLine.contains(keyName + QStringLiteral(" is ") + row.face))
+                << row.face.toStdString() << " " << keyName.toStdString();
         }
     }
-    for (const char* line :
-         {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point", "Copy Ctrl+C or Ctrl+Ins",
-          "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins", "middle click", "Info F1", "Close Ctrl+Q"}) {
+    for (const char* line : {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point",
+                             "Copy Ctrl+C or Ctrl+Ins", "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins",
+                             "middle click", "Info F1", "Close Ctrl+Q", "the menu bar F10"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
 }
