@@ -118,11 +118,13 @@ constexpr std::string_view keyName(NamedKey key)
     return {};
 }
 
-// The key that `name` stands for, if any.
+// The key that `name` stands for, if any. Most names are one or two characters, so the first character
+// decides before the whole name is compared: a script looks up a key for every operator it presses.
 constexpr std::optional<NamedKey> keyNamed(std::string_view name)
 {
+    if (name.empty()) return std::nullopt;
     for (const KeyName& entry : keyNames) {
-        if (entry.name == name) return entry.key;
+        if (entry.name.front() == name.front() && entry.name == name) return entry.key;
     }
     return std::nullopt;
 }
