@@ -7,6 +7,7 @@
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/resources.h"
+#include "shell/window_icon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,15 +85,6 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     widget->setGeometry(x, y, width, height);
     widget->setFocusPolicy(Qt::NoFocus);
     return widget;
-}
-
-// The window icon in the sizes that window managers draw it at, for them to pick from; docks and launchers
-// take the larger renderings from the icon theme, by the desktop entry.
-QIcon windowIconFromResources()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
-    return icon;
 }
 
 QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
@@ -403,15 +395,15 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    // The icon waits until the window has been painted once: decoding its four pictures and handing them to
-    // the window system would otherwise hold back the window's first appearance, which needs none of them.
+    // The icon waits until the window has been painted once: converting its four pictures and handing them
+    // to the window system would otherwise hold back the window's first appearance, which needs none of them.
     // That ends the start-up's work, and the memory it freed goes back to the system.
     if (iconPending_) {
         iconPending_ = false;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                setWindowIcon(windowIconFromResources());
+                setWindowIcon(makeWindowIcon());
                 releaseFreedMemory();
             },
             Qt::QueuedConnection);
