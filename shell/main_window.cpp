@@ -9,6 +9,7 @@
 #include "shell/resources.h"
 #include "shell/window_icon.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #ifndef VELMORA_WEB_ADDRESS
 #define VELMORA_WEB_ADDRESS "https://velmora-calculator.example/"
@@ -87,6 +89,15 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     return widget;
 }
 
+// Screen readers know a top-level window by its role: the window gets the role that QMainWindow would give
+// it, not that of a mere area in a window, which a plain widget has.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView(MainWindow::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 {
     auto* indicator = place(new QLineEdit(parent), x, 26, 25, 21);
@@ -100,8 +111,8 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       urlOpener_([](const QUrl& address) { return QDesktopServices::openUrl(address); })
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
@@ -111,9 +122,16 @@ MainWindow::MainWindow(QWidget* parent)
     // the menus and message boxes, which are windows of their own, are given it.
     setFont(textFont(font()));
 
+    QAccessible::installFactory(accessibleMainWindow);
+
     auto* client = new QWidget(this);
     client->setFixedSize(clientSize);
-    setCentralWidget(client);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    menuBar_ = new QMenuBar(this);
+    column->setMenuBar(menuBar_);
+    column->addWidget(client);
+    client_ = client;
     buildControls(client);
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -394,7 +412,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent* event)
 {
-    QMainWindow::paintEvent(event);
+    QWidget::paintEvent(event);
     // The icon waits until the window has been painted once: converting its four pictures and handing them
     // to the window system would otherwise hold back the window's first appearance, which needs none of them.
     // That ends the start-up's work, and the memory it freed goes back to the system.
@@ -418,7 +436,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::KeyRelease) keyReleaseEvent(static_cast<QKeyEvent*>(event));
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velmora::shell
