@@ -3,7 +3,8 @@
 // program is started, so nothing is polled and no map can be missed; a window counts as the program's when
 // its _NET_WM_PID, or else the process the X-Resource extension names as the window's client, is the started
 // process. One run per call, one line out: "MILLISECONDS RSS_KIB PSS_KIB"; the program is then ended with
-// its process group.
+// its process group. With --smaps FILE it also copies /proc/PID/smaps, read at the same moment, to FILE, so
+// that the memory can be split mapping by mapping.
 
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -33,9 +34,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view usage =
-    "usage: map-wait [--settle MS] [--timeout MS] [--log FILE] -- PROGRAM [ARGUMENT ...]\n"
+    "usage: map-wait [--settle MS] [--timeout MS] [--log FILE] [--smaps FILE] -- PROGRAM [ARGUMENT ...]\n"
     "Prints the milliseconds from exec to the map of PROGRAM's top-level window, and its RSS and PSS in KiB\n"
-    "MS milliseconds after the map (default 1000). Exits 1 when no window is mapped within the timeout.\n";
+    "MS milliseconds after the map (default 1000); --smaps copies its /proc/PID/smaps then to FILE. Exits 1\n"
+    "when no window is mapped within the timeout.\n";
 
 [[noreturn]] void fail(const char* what)
 {
@@ -112,6 +114,20 @@ std::pair<long, long> residentSizes(pid_t pid)
     return {rss, pss};
 }
 
+// Copies /proc/PID/smaps to `target`: every mapping with its resident, shared and private sizes.
+void copySmaps(pid_t pid, const char* target)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/smaps";
+    std::FILE* in = std::fopen(path.c_str(), "r");
+    if (in == nullptr) fail("cannot read the program's smaps (did it exit?)");
+    std::FILE* out = std::fopen(target, "w");
+    if (out == nullptr) fail("cannot write the smaps copy");
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) std::fwrite(buffer, 1, got, out);
+    std::fclose(in);
+    if (std::fclose(out) != 0) fail("cannot write the smaps copy");
+}
+
 void endProgram(pid_t pid, int pidFd)
 {
     // The program leads its own process group, so helpers it started end with it.
@@ -128,6 +144,7 @@ int main(int argc, char** argv)
     long settleMs = 1000;
     long timeoutMs = 30000;
     const char* logPath = "/dev/null";
+    const char* smapsPath = nullptr;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string_view arg = argv[first];
@@ -142,6 +159,8 @@ int main(int argc, char** argv)
             timeoutMs = std::atol(argv[++first]);
         } else if (arg == "--log") {
             logPath = argv[++first];
+        } else if (arg == "--smaps") {
+            smapsPath = argv[++first];
         } else {
             break;
         }
@@ -210,6 +229,7 @@ int main(int argc, char** argv)
     const double milliseconds = std::chrono::duration<double, std::milli>(*mapped - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const auto [rss, pss] = residentSizes(pid);
+    if (smapsPath != nullptr) copySmaps(pid, smapsPath);
     endProgram(pid, pidFd);
     xcb_disconnect(connection);
     std::printf("%.2f %ld %ld\n", milliseconds, rss, pss);

@@ -90,6 +90,9 @@ def main():
     parser.add_argument("--runs", type=int, default=10, help="measured rounds after the warm-up (default 10)")
     parser.add_argument("--settle-ms", type=int, default=1000, help="wait after the map before reading memory")
     parser.add_argument("--only", default="", help="comma-separated names of the programs to measure")
+    parser.add_argument("--program", action="append", default=[], metavar="NAME=COMMAND",
+                        help="another program to measure beside them, for instance an earlier build of velmora "
+                             "copied aside (the command is split at blanks); compared with nothing")
     parser.add_argument("--tsv", default=str(ROOT / "build" / "benchmarks" / "startup.tsv"))
     parser.add_argument("--plot", default=str(ROOT / "docs" / "startup-memory.png"),
                         help="PNG to draw; an empty value draws none")
@@ -97,7 +100,9 @@ def main():
 
     map_wait = str(BUILD / "benchmarks" / "map-wait")
     chosen = set(args.only.split(",")) if args.only else None
-    programs = [(name, command, role) for name, command, role in PROGRAMS
+    extra = [(name, command.split(), "reference")
+             for name, _, command in (entry.partition("=") for entry in args.program)]
+    programs = [(name, command, role) for name, command, role in PROGRAMS + extra
                 if installed(command) and (chosen is None or name in chosen)]
     work = Path(tempfile.mkdtemp(prefix="velmora-startup-"))
     logs = Path(args.tsv).parent / "logs"

@@ -25,7 +25,7 @@ FixedResult placeProductPoint(const WideInteger& product, unsigned fractionDigit
     if (fractionDigits > maxFractionDigits) {
         const WideInteger belowTwentieth = widePower(base, fractionDigits - maxFractionDigits - 1);
         const WideInteger kept = fraction / (belowTwentieth * base);
-        const auto twentiethDigit = static_cast<unsigned>((fraction / belowTwentieth) % base);
+        const auto twentiethDigit = static_cast<unsigned>(lowUint128((fraction / belowTwentieth) % base));
         roundUp = 2 * twentiethDigit >= base;
         fraction = kept;
         fractionDigits = maxFractionDigits;

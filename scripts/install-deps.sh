@@ -21,7 +21,6 @@ build=(
     g++
     pkg-config
     git
-    libboost-dev
     libgmp-dev
     libmpfr-dev
     # The 128-bit integer of processors whose compiler has none (32-bit Arm and x86).

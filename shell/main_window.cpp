@@ -11,8 +11,10 @@
 #include "shell/plugin_free_style.h"
 #include "shell/resources.h"
 #include "shell/window_controls.h"
+#include "shell/window_icon.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #ifndef VELMORA_WEB_ADDRESS
 #define VELMORA_WEB_ADDRESS "https://velmora-calculator.example/"
@@ -72,13 +75,13 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     return widget;
 }
 
-// The window icon in the sizes that window managers draw it at, for them to pick from; docks and launchers
-// take the larger renderings from the icon theme, by the desktop entry.
-QIcon windowIconFromResources()
+// Screen readers know a top-level window by its role: the window gets the role that QMainWindow would give
+// it, not that of a mere area in a window, which a plain widget has.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(resourcePng(QStringLiteral(":/velmora/velmora-%1.png").arg(size)));
-    return icon;
+    if (className == QLatin1StringView(MainWindow::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
@@ -94,8 +97,8 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       urlOpener_(openWithDesktop)
 {
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
@@ -105,9 +108,16 @@ MainWindow::MainWindow(QWidget* parent)
     // the menus and message boxes, which are windows of their own, are given it.
     setFont(textFont(font()));
 
+    QAccessible::installFactory(accessibleMainWindow);
+
     auto* client = new QWidget(this);
     client->setFixedSize(clientSize);
-    setCentralWidget(client);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    menuBar_ = new QMenuBar(this);
+    column->setMenuBar(menuBar_);
+    column->addWidget(client);
+    client_ = client;
     buildControls(client);
     buildMenu();
     // A desktop font larger than the one the window was drawn for enlarges the whole window with it.
@@ -351,16 +361,16 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent* event)
 {
-    QMainWindow::paintEvent(event);
-    // The icon waits until the window has been painted once: decoding its four pictures and handing them to
-    // the window system would otherwise hold back the window's first appearance, which needs none of them.
+    QWidget::paintEvent(event);
+    // The icon waits until the window has been painted once: converting its four pictures and handing them
+    // to the window system would otherwise hold back the window's first appearance, which needs none of them.
     // That ends the start-up's work, and the memory it freed goes back to the system.
     if (iconPending_) {
         iconPending_ = false;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                setWindowIcon(windowIconFromResources());
+                setWindowIcon(makeWindowIcon());
                 releaseFreedMemory();
             },
             Qt::QueuedConnection);
@@ -375,7 +385,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::KeyRelease) keyReleaseEvent(static_cast<QKeyEvent*>(event));
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velmora::shell

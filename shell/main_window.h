@@ -1,7 +1,9 @@
 // The calculator's main window: the menu, the display and indicators, the window's own buttons and boxes,
 // and the keypad. It owns the one calculator state; every click, key and clipboard action calls the engine
 // and then render(), which shows what the state's UiPort asks for (texts, marks, beeps, warnings, focus).
-// It computes nothing itself; the layout is fixed and the window cannot be resized.
+// It computes nothing itself; the layout is fixed and the window cannot be resized. It is a plain widget
+// with its menu bar above its content, not a QMainWindow, whose room for tool bars and docks it has no use
+// for: that code would only be read into memory at start.
 #pragma once
 
 #include "engine/calculator_state.h"
@@ -12,9 +14,9 @@
 #include "shell/keyboard_filter.h"
 
 #include <QClipboard>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -22,13 +24,14 @@
 class QAbstractButton;
 class QAction;
 class QLineEdit;
+class QMenuBar;
 
 namespace velmora::shell {
 
 class DisplayEdit;
 class Keypad;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // The size of the window's content below the menu bar, in logical pixels.
@@ -42,6 +45,10 @@ public:
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
     const CalculatorState& state() const { return state_; }
+
+    // The menu bar at the top, and the content below it: the display, the controls and the keypad.
+    QMenuBar* menuBar() const { return menuBar_; }
+    QWidget* centralWidget() const { return client_; }
 
 signals:
     // After each beep the window sounds; lets tests and accessibility tools observe it.
@@ -76,6 +83,8 @@ private:
     KeyboardFilter keyboard_{state_};
     UrlOpener urlOpener_;
 
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
     DisplayEdit* display_ = nullptr;
     QLineEdit* memoryIndicator_ = nullptr;
     QLineEdit* operatorIndicator_ = nullptr;
