@@ -12,8 +12,8 @@
 # Usage: tests/shell/palette_contrast_test.sh [path/to/shell_tests]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# shellcheck source=tests/shell/stop_processes.sh
-source tests/shell/stop_processes.sh
+# shellcheck source=tests/shell/script_helpers.sh
+source tests/shell/script_helpers.sh
 
 shell_tests="${1:-build/release/tests/shell/shell_tests}"
 
@@ -38,19 +38,8 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb writes the number of the display it found free to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$workdir/display" ] || fail "Xvfb gave no display number within 10 s"
-DISPLAY=":$(head -n 1 "$workdir/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY QT_STYLE_OVERRIDE GTK_THEME QT_QPA_PLATFORMTHEME
-export QT_QPA_PLATFORM=xcb
+startXvfb
+unset QT_STYLE_OVERRIDE GTK_THEME QT_QPA_PLATFORMTHEME
 echo "palette-contrast: Xvfb on $DISPLAY"
 
 # qt6ct reads its settings from XDG_CONFIG_HOME; the colour scheme is named there by its path.

@@ -13,8 +13,8 @@
 # non-zero when a step fails. Usage: tests/shell/wayland_on_top_test.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# shellcheck source=tests/shell/stop_processes.sh
-source tests/shell/stop_processes.sh
+# shellcheck source=tests/shell/script_helpers.sh
+source tests/shell/script_helpers.sh
 
 velmora="${1:-build/release/shell/velmora}"
 

@@ -16,8 +16,8 @@
 # in the build folder that velmora is in.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# shellcheck source=tests/shell/stop_processes.sh
-source tests/shell/stop_processes.sh
+# shellcheck source=tests/shell/script_helpers.sh
+source tests/shell/script_helpers.sh
 
 velmora="${1:-build/release/shell/velmora}"
 shell_tests="${2:-$(dirname "$velmora")/../tests/shell/shell_tests}"
@@ -51,19 +51,7 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb writes the number of the display it found free to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$workdir/display" ] || fail "Xvfb gave no display number within 10 s"
-DISPLAY=":$(head -n 1 "$workdir/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+startXvfb
 echo "x11-clipboard: Xvfb on $DISPLAY"
 
 "$velmora" >"$workdir/velmora.log" 2>&1 &

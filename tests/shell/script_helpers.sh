@@ -1,0 +1,39 @@
+# Sourced by the window's script tests (x11_clipboard_test.sh, atspi_test.sh, palette_contrast_test.sh,
+# wayland_on_top_test.sh), which start servers and programs of their own and must leave none behind, whatever
+# step fails.
+
+# Stops each process id given, in the order given (the programs before the servers they talk to), each only
+# by the id it was started with. A process that does not end within two seconds is killed outright. Empty
+# ids, for processes not started yet, are passed over.
+stopProcesses() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        for _ in $(seq 20); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# Starts Xvfb on a free display and returns once it accepts clients: sets xvfb_pid, and DISPLAY and
+# QT_QPA_PLATFORM for X11 alone (no Wayland). The caller's $workdir holds the server's log, and its fail
+# function reports a server that does not start.
+startXvfb() {
+    # Xvfb writes the number of the display it found free to descriptor 3 once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$workdir/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$workdir/display" ] || fail "Xvfb gave no display number within 10 s"
+    DISPLAY=":$(head -n 1 "$workdir/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
