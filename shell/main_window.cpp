@@ -101,14 +101,18 @@ MainWindow::MainWindow(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       urlOpener_(openWithDesktop)
 {
+    // Once for the program, and before the title is set: a newer Qt tells assistive technology of the new
+    // title at once, which makes it pick the window's accessibility interface then, and keep it.
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleMainWindow);
+        return true;
+    }();
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
     // The window holds the focus between keys but is no stop of its own for Tab, which shows nothing there.
     setFocusPolicy(Qt::ClickFocus);
     // The window's texts keep their faces on every machine; the widgets made below take the font over, and
     // the menus and message boxes, which are windows of their own, are given it.
     setFont(textFont(font()));
-
-    QAccessible::installFactory(accessibleMainWindow);
 
     auto* client = new QWidget(this);
     client->setFixedSize(clientSize);
