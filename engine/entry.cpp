@@ -73,6 +73,13 @@ HeldNumber readText(std::string_view text, unsigned base)
     return {parseFixed(text, base).number, textToFloat(text, base).value_or(Float80{})};
 }
 
+// The display's text, just edited, is the number, to be read when a command needs it.
+void markTyped(CalculatorState& state)
+{
+    state.current.state = EntryState::Typed;
+    state.current.read = false;
+}
+
 // Shows `text` as the typed number. An empty text has nothing to read: it is zero with the float of the
 // number before it, so Back Space down to nothing leaves the float of the last digit.
 void showTypedText(CalculatorState& state, std::string_view text)
@@ -84,8 +91,7 @@ void showTypedText(CalculatorState& state, std::string_view text)
         return;
     }
     state.ui.show(text);
-    state.current.state = EntryState::Typed;
-    state.current.read = false;
+    markTyped(state);
 }
 
 // A paste longer than typing allows, shown whole as the mode shows a result. Returns TooLarge, changing
@@ -94,7 +100,7 @@ PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
 {
     const unsigned base = state.modes.base;
     std::string shown;
-    HeldNumber number;
+    std::optional<HeldNumber> floatKept;  // Floating Point keeps the float behind its text
     if (state.modes.floatingPoint) {
         // A long text is rounded once to the float nearest it, and shown as that float shows.
         const std::optional<Float80> nearest = nearestFloat(text, base);
@@ -102,17 +108,21 @@ PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
         FloatText written = floatToText(*nearest, base, false);
         if (written.outOfRange) return PasteRefusal::TooLarge;
         shown = std::move(written.displayText);
-        number = {parseFixed(shown, base).number, *nearest};
+        floatKept = HeldNumber{parseFixed(shown, base).number, *nearest};
     } else {
         const ParseResult parsed = parseFixed(text, base);
         if (parsed.status != FixedStatus::Ok) return PasteRefusal::TooLarge;
-        // The number is what its display reads as: a fraction of zeros is not shown, so it is not kept either.
         shown = formatFixed(parsed.number, base).text;
-        number = readText(shown, base);
     }
     clearEntryOnly(state);
     state.ui.operatorIndicator = blankText;
-    showKeptNumber(state, shown, number);
+    // The exact mode keeps what the display reads, as after a result: a fraction of zeros is not shown, so
+    // it is not kept either.
+    if (floatKept) {
+        showKeptNumber(state, shown, *floatKept);
+    } else {
+        showNumberText(state, shown);
+    }
     return PasteRefusal::None;
 }
 
@@ -176,8 +186,7 @@ void typeEntryKey(CalculatorState& state, CommandId key)
         state.ui.beep();
         text.resize(*cut);
     }
-    state.current.state = EntryState::Typed;
-    state.current.read = false;
+    markTyped(state);
     state.ui.caret = std::min(displayReadLimit, text.size());
 }
 
@@ -241,6 +250,11 @@ std::string_view pasteRefusalText(PasteRefusal refusal)
     case PasteRefusal::TooLarge: return "Your Paste Selection Is Too\r\nLarge For The Calculator!";
     }
     return {};
+}
+
+bool isEntryTyped(const CalculatorState& state)
+{
+    return state.current.state == EntryState::Typed;
 }
 
 void showNumberText(CalculatorState& state, std::string_view text)

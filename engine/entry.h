@@ -69,6 +69,10 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
 // The warning of a refused paste.
 std::string_view pasteRefusalText(PasteRefusal refusal);
 
+// Whether the display shows a typed entry, not a number the calculator wrote (a result, MR, π, a paste
+// shown whole): a front end reads the latter out to the user.
+bool isEntryTyped(const CalculatorState& state);
+
 // ---- Shown numbers
 
 // Shows `text`, written by the calculator, as the current number, kept whole as it reads: a result or a

@@ -2,6 +2,7 @@
 
 #include "engine/command_proc.h"
 #include "engine/control_id.h"
+#include "engine/entry.h"
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/fonts.h"
@@ -309,7 +310,7 @@ void MainWindow::render()
         display_->showText(displayText, static_cast<int>(std::min<std::size_t>(
                                             ui.caret, static_cast<std::size_t>(displayText.size()))));
         // A result or the error text is read out to the user; typed digits the screen reader echoes itself.
-        const bool typed = state_.current.state == EntryState::Typed && !state_.errorShown;
+        const bool typed = isEntryTyped(state_) && !state_.errorShown;
         if (!typed && !displayText.isEmpty()) display_->announce();
     }
     // A blank indicator is shown empty, so that a screen reader reads nothing there rather than its spaces.
