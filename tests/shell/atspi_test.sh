@@ -65,21 +65,7 @@ timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus o
 # Qt turns its AT-SPI bridge on without waiting for a screen reader to ask for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
-"$velmora" >"$workdir/velmora.log" 2>&1 &
-velmora_pid=$!
-
-# The window appears once Qt has mapped it; without a window manager the program's own windows are the
-# only ones with its process id.
-window=""
-for _ in $(seq 100); do
-    window="$(timeout 5 xdotool search --onlyvisible --pid "$velmora_pid" 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    kill -0 "$velmora_pid" 2>/dev/null || fail "velmora ended early: $(cat "$workdir/velmora.log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "velmora's window did not appear within 10 s"
-# Without a window manager nothing activates a window, so the test gives it the keyboard focus itself.
-timeout 10 xdotool windowfocus --sync "$window" || fail "could not give the window the focus"
+startVelmora
 
 timeout 60 /usr/bin/python3 tests/shell/atspi_probe.py || { cat "$workdir/velmora.log" >&2; fail "the probe"; }
 

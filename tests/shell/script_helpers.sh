@@ -37,3 +37,22 @@ startXvfb() {
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
 }
+
+# Starts velmora ($velmora) on that display and waits until its window is mapped and has the keyboard focus:
+# sets velmora_pid and window. Its output goes to $workdir/velmora.log.
+startVelmora() {
+    "$velmora" >"$workdir/velmora.log" 2>&1 &
+    velmora_pid=$!
+    # The window appears once Qt has mapped it; without a window manager the program's own windows are the
+    # only ones with its process id.
+    window=""
+    for _ in $(seq 100); do
+        window="$(timeout 5 xdotool search --onlyvisible --pid "$velmora_pid" 2>/dev/null | head -n 1 || true)"
+        [ -n "$window" ] && break
+        kill -0 "$velmora_pid" 2>/dev/null || fail "velmora ended early: $(cat "$workdir/velmora.log")"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "velmora's window did not appear within 10 s"
+    # Without a window manager nothing activates a window, so the test gives it the keyboard focus itself.
+    timeout 10 xdotool windowfocus --sync "$window" || fail "could not give the window the focus"
+}

@@ -54,22 +54,7 @@ trap 'exit 130' INT TERM
 startXvfb
 echo "x11-clipboard: Xvfb on $DISPLAY"
 
-"$velmora" >"$workdir/velmora.log" 2>&1 &
-velmora_pid=$!
-
-# The window appears once Qt has mapped it; without a window manager the program's own windows are the
-# only ones with its process id.
-window=""
-for _ in $(seq 100); do
-    window="$(timeout 5 xdotool search --onlyvisible --pid "$velmora_pid" 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    kill -0 "$velmora_pid" 2>/dev/null || fail "velmora ended early: $(cat "$workdir/velmora.log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "velmora's window did not appear within 10 s"
-
-# Without a window manager nothing activates a window, so the test gives it the keyboard focus itself.
-timeout 10 xdotool windowfocus --sync "$window" || fail "could not give the window the focus"
+startVelmora
 
 keys() { timeout 10 xdotool key --clearmodifiers --delay 40 "$@" || fail "xdotool key $*"; }
 type_text() { timeout 10 xdotool type --delay 40 "$1" || fail "xdotool type $1"; }
