@@ -86,13 +86,6 @@ CommandId commandByIndex(std::size_t index)
     return CommandId::PasteCheck;
 }
 
-// The place of `command` in that order.
-std::size_t commandIndex(CommandId command)
-{
-    if (command == CommandId::PasteCheck) return commandCount - 1;
-    return static_cast<unsigned>(command) - static_cast<unsigned>(CommandId::Digit0);
-}
-
 Action commandAction(CommandId command)
 {
     Action action;
@@ -144,19 +137,13 @@ Action actionOfByte(char c)
 
 // The display key whose release gives `command`, the lowest-numbered where several do (Return for =, the
 // keypad's keys for the point and + - x /), or nothing for a command that only a window shortcut reaches.
-// The keys of the commands a byte can type are found once, not at every typed byte.
 std::optional<DisplayKey> keyOfCommand(CommandId command)
 {
-    static const std::array<std::optional<DisplayKey>, commandCount> keys = [] {
-        std::array<std::optional<DisplayKey>, commandCount> found{};
-        // From the top down, so that the lowest-numbered key is the one left.
-        for (unsigned number = 0xFF + 1; number-- > 0;) {
-            const auto key = static_cast<DisplayKey>(number);
-            if (const std::optional<CommandId> given = commandForKey(key)) found[commandIndex(*given)] = key;
-        }
-        return found;
-    }();
-    return keys[commandIndex(command)];
+    for (unsigned number = 0; number <= 0xFF; ++number) {
+        const auto key = static_cast<DisplayKey>(number);
+        if (commandForKey(key) == command) return key;
+    }
+    return std::nullopt;
 }
 
 // A command typed in the display goes through its filter as the window's key events do: the key goes down,
