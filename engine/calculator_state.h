@@ -3,6 +3,7 @@
 // and write it; it has no behaviour of its own. The window and velmora-keys each own one by value.
 #pragma once
 
+#include "engine/modes.h"
 #include "engine/ui_port.h"
 #include "fixedpoint/fixed_number.h"
 #include "floatfn/float80.h"
@@ -11,15 +12,6 @@
 #include <optional>
 
 namespace velmora {
-
-enum class AngleMode : std::uint8_t { Degrees = 1, Radians = 2 };
-
-struct Modes {
-    unsigned base = 10;
-    AngleMode angle = AngleMode::Degrees;
-    bool floatingPoint = false;  // the Floating Point box: compute on the 80-bit floats, not exactly
-    bool arc = false;            // the Arc box: the trigonometric keys give their inverses
-};
 
 // A number in both of its forms: exact in the current base, and the 80-bit float that the Floating Point
 // mode and the scientific keys compute with. The two are kept side by side because the float is not always

@@ -11,6 +11,8 @@
 #include "floatfn/float_text.h"
 #include "floatfn/float_functions.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -72,17 +74,9 @@ void evaluateFloatEquals(CalculatorState& state, const Calculation& calculation,
     showFloatResult(state, *result, lastDigit);
 }
 
-}  // namespace
-
-void pressEquals(CalculatorState& state)
+// Completes the waiting calculation, read and ended by showing its result or the error.
+void completeCalculation(CalculatorState& state, LastDigit lastDigit)
 {
-    state.ui.operatorIndicator = "=";
-    finishCalculation(state);
-}
-
-void finishCalculation(CalculatorState& state, LastDigit lastDigit)
-{
-    if (!state.calculation || state.calculation->waiting == Waiting::Nothing) return;
     const Calculation& calculation = *state.calculation;
 
     if (!state.modes.floatingPoint) {
@@ -104,7 +98,9 @@ void finishCalculation(CalculatorState& state, LastDigit lastDigit)
     evaluateFloatEquals(state, calculation, lastDigit);
 }
 
-void pressPercent(CalculatorState& state)
+// a x b / base² for the held first operand a and the current number b, shown as the current number; the
+// waiting operation stays for = to complete.
+void showPercentage(CalculatorState& state)
 {
     // Without a first operand the percentage is of nothing: 0 (never -0), held as the first operand.
     const bool ofNothing = !state.calculation;
@@ -147,6 +143,33 @@ void pressPercent(CalculatorState& state)
 
     // The percentage becomes the current number, kept as shown; a waiting operation stays.
     showNumberText(state, shown);
+}
+
+}  // namespace
+
+void pressEquals(CalculatorState& state)
+{
+    state.ui.operatorIndicator = "=";
+    finishCalculation(state);
+}
+
+void finishCalculation(CalculatorState& state, LastDigit lastDigit, std::optional<TapeStep> oneNumberStep)
+{
+    if (!state.calculation || state.calculation->waiting == Waiting::Nothing) return;
+    TapeEntry step = oneNumberStep ? beginStep(state, *oneNumberStep, Operands::One)
+                                   : beginStep(state, waitingStep(state.calculation->waiting), Operands::Two);
+    completeCalculation(state, lastDigit);
+    reportShownStep(state, std::move(step));
+}
+
+void pressPercent(CalculatorState& state)
+{
+    TapeEntry step = beginStep(state, TapeStep::Percent, Operands::Two);
+    if (state.calculation && state.calculation->waiting != Waiting::Nothing) {
+        step.waiting = waitingStep(state.calculation->waiting);
+    }
+    showPercentage(state);
+    reportShownStep(state, std::move(step));
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include "engine/calculator_state.h"
 #include "engine/show_result.h"
 
+#include <optional>
+
 namespace velmora {
 
 // The handler of =: shows "=" in the operator indicator and completes the calculation.
@@ -12,8 +14,10 @@ void pressEquals(CalculatorState& state);
 
 // Completes the waiting basic operation, power or hypotenuse and shows the result; with nothing waiting it
 // does nothing. Exact with the Floating Point box off, on the floats with it on; HYP always, and x^N of a
-// number with a fraction, use the floats. 1/x ends a float quotient with its last digit raised.
-void finishCalculation(CalculatorState& state, LastDigit lastDigit = LastDigit::AsCut);
+// number with a fraction, use the floats. 1/x ends a float quotient with its last digit raised, and reports
+// the step to the tape as its own key on one number rather than as the division it computes.
+void finishCalculation(CalculatorState& state, LastDigit lastDigit = LastDigit::AsCut,
+                       std::optional<TapeStep> oneNumberStep = std::nullopt);
 
 // The handler of %: a x b / base² for the held first operand a (0 when none is held) and the current
 // number b. The shown percentage counts as a number entered.

@@ -9,6 +9,9 @@
 #include "floatfn/float_text.h"
 #include "floatfn/float_functions.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -44,13 +47,15 @@ void changeSign(CalculatorState& state)
 void pressSquare(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
+    TapeEntry step = beginStep(state, TapeStep::Square, Operands::One);
     if (!state.modes.floatingPoint) {
         const FixedNumber& x = currentNumber(state).exact;
         showExactResult(state, fixedMultiply(x, x, state.modes.base));
-        return;
+    } else {
+        const Float80 x = displayedFloat(state);
+        showFloatResult(state, multiply(x, x, Rounding::ToNearest));
     }
-    const Float80 x = displayedFloat(state);
-    showFloatResult(state, multiply(x, x, Rounding::ToNearest));
+    reportShownStep(state, std::move(step));
 }
 
 void pressReciprocal(CalculatorState& state)
@@ -59,31 +64,38 @@ void pressReciprocal(CalculatorState& state)
     // 1 / x as the = key computes it, with 1 as the first operand; the last digit of an unfinished float
     // quotient is raised.
     state.calculation = Calculation{{FixedNumber{.integerPart = 1}, Float80::fromInteger(1)}, Waiting::Divide};
-    finishCalculation(state, LastDigit::Raised);
+    finishCalculation(state, LastDigit::Raised, TapeStep::Reciprocal);
 }
 
 void pressSquareRoot(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
+    TapeEntry step = beginStep(state, TapeStep::SquareRoot, Operands::One);
     showFloatResult(state, squareRoot(displayedFloat(state), Rounding::ToNearest));
+    reportShownStep(state, std::move(step));
 }
 
 void pressLog(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
+    TapeEntry step = beginStep(state, TapeStep::Log, Operands::One);
     showFloatResult(state, velmora::commonLogarithm(displayedFloat(state)));
+    reportShownStep(state, std::move(step));
 }
 
 void pressExponential(CalculatorState& state, Exponential key)
 {
     // e^x needs a number; 2^x and 10^x take the current number's float (2^x right after C shows 1).
     if (key == Exponential::EToX && displayIsEmpty(state)) return;
+    static constexpr TapeStep steps[] = {TapeStep::TwoToX, TapeStep::TenToX, TapeStep::EToX};
+    TapeEntry step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
     const Float80 y = displayedFloat(state);
     switch (key) {
-    case Exponential::TwoToX: showFloatResult(state, powerOfTwo(y)); return;
-    case Exponential::TenToX: showFloatResult(state, powerOfTen(y)); return;
-    case Exponential::EToX: showFloatResult(state, powerOfE(y)); return;
+    case Exponential::TwoToX: showFloatResult(state, powerOfTwo(y)); break;
+    case Exponential::TenToX: showFloatResult(state, powerOfTen(y)); break;
+    case Exponential::EToX: showFloatResult(state, powerOfE(y)); break;
     }
+    reportShownStep(state, std::move(step));
 }
 
 namespace {
@@ -118,6 +130,9 @@ Float80 inverseTrigonometric(Trigonometric key, Float80 x, AngleUnit unit)
 
 void pressTrigonometric(CalculatorState& state, Trigonometric key)
 {
+    static constexpr TapeStep steps[] = {TapeStep::Sine,     TapeStep::Cosine, TapeStep::Tangent,
+                                         TapeStep::Cosecant, TapeStep::Secant, TapeStep::Cotangent};
+    TapeEntry step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
     const AngleUnit unit = state.modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     const Float80 angle = functionArgument(state, FloatReading::WholeNumber);
     const Float80 result =
@@ -125,6 +140,7 @@ void pressTrigonometric(CalculatorState& state, Trigonometric key)
     // An exact zero shows as 0: the sign that the exact functions give a zero (tan 180° is -0, as is the
     // arcsine of -0) means nothing to the user.
     showFloatResult(state, result.isZero() ? Float80{} : result);
+    reportShownStep(state, std::move(step));
 }
 
 }  // namespace velmora

@@ -6,26 +6,49 @@
 #include "engine/show_result.h"
 #include "fixedpoint/format_fixed.h"
 
+#include <string>
+#include <utility>
+
 namespace velmora {
 namespace {
+
+// The memory as MR shows it.
+std::string memoryText(const CalculatorState& state)
+{
+    return formatFixed(state.memory.value_or(HeldNumber{}).exact, state.modes.base).text;
+}
+
+// MS, and M+ or M- on an empty memory, which store the number as it is; the tape names the key pressed.
+void memoryStore(CalculatorState& state, TapeStep pressed)
+{
+    TapeEntry step = beginStep(state, pressed, Operands::One);
+    state.memory = currentNumber(state);
+    state.ui.memoryIndicator = "M";
+    reportStep(state, std::move(step), memoryText(state));
+    static_cast<void>(evaluatePending(state));
+}
 
 // M+ and M-: the memory changes in both forms, then a waiting operation completes as after MS. A memory
 // sum that does not fit is the overflow error, and the memory stays as it was.
 void changeMemory(CalculatorState& state, Operation operation)
 {
     if (!state.memory) {
-        memoryStore(state);
+        memoryStore(state, operation == Operation::Add ? TapeStep::MemoryAdd : TapeStep::MemorySubtract);
         return;
     }
+    TapeEntry step =
+        beginStep(state, operation == Operation::Add ? TapeStep::MemoryAdd : TapeStep::MemorySubtract, Operands::One);
     const HeldNumber& x = currentNumber(state);
     FixedResult sum = fixedOperation(operation, state.memory->exact, x.exact, state.modes.base);
     if (!sum.ok()) {
         showError(state);
+        reportStep(state, std::move(step), {});
         return;
     }
     state.memory =
         HeldNumber{sum.number, floatOperation(operation, state.memory->floating, x.floating).value_or(Float80{})};
     state.ui.memoryIndicator = "M";
+    reportStep(state, std::move(step), memoryText(state));
     static_cast<void>(evaluatePending(state));
 }
 
@@ -47,9 +70,7 @@ void memoryRecall(CalculatorState& state)
 
 void memoryStore(CalculatorState& state)
 {
-    state.memory = currentNumber(state);
-    state.ui.memoryIndicator = "M";
-    static_cast<void>(evaluatePending(state));
+    memoryStore(state, TapeStep::MemoryStore);
 }
 
 void memoryAdd(CalculatorState& state)

@@ -7,6 +7,8 @@
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -22,14 +24,17 @@ Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool 
         if (numberShown) calculation.firstOperand.floating = currentNumber(state).floating;
         return Evaluation::Done;
     }
+    TapeEntry step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
     std::optional<Float80> result =
         floatOperation(*operation, calculation.firstOperand.floating, currentNumber(state).floating);
     if (!result || !canShowFloat(*result, state.modes.base)) {
         showError(state);
+        reportStep(state, std::move(step), {});
         return Evaluation::Failed;
     }
     calculation.firstOperand.floating = *result;
     calculation.waiting = Waiting::Nothing;
+    reportStep(state, std::move(step), numberText(calculation.firstOperand, state.modes));
     return Evaluation::Done;
 }
 
@@ -43,14 +48,17 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
     // A division by an empty entry waits for its divisor; the held operand stays.
     if (operation == Operation::Divide && !numberShown) return Evaluation::Done;
 
+    TapeEntry step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
     FixedResult result =
         fixedOperation(*operation, calculation.firstOperand.exact, currentNumber(state).exact, state.modes.base);
     if (!result.ok()) {
         showError(state);
+        reportStep(state, std::move(step), {});
         return Evaluation::Failed;
     }
     calculation.firstOperand = exactOperand(result.number, state.modes.base);
     calculation.waiting = Waiting::Nothing;
+    reportStep(state, std::move(step), numberText(calculation.firstOperand, state.modes));
     return Evaluation::Done;
 }
 
@@ -66,6 +74,20 @@ void waitFor(CalculatorState& state, Waiting step)
 }
 
 }  // namespace
+
+TapeStep waitingStep(Waiting waiting)
+{
+    switch (waiting) {
+    case Waiting::Subtract: return TapeStep::Subtract;
+    case Waiting::Multiply: return TapeStep::Multiply;
+    case Waiting::Divide: return TapeStep::Divide;
+    case Waiting::Power: return TapeStep::Power;
+    case Waiting::Hypotenuse: return TapeStep::Hypotenuse;
+    case Waiting::Nothing:
+    case Waiting::Add: break;
+    }
+    return TapeStep::Add;
+}
 
 HeldNumber exactOperand(const FixedNumber& number, unsigned base)
 {

@@ -22,6 +22,9 @@ namespace velmora {
 // after a chain of exact operations use the running result.
 HeldNumber exactOperand(const FixedNumber& number, unsigned base);
 
+// The tape's step for a waiting operation; Nothing never reaches the tape.
+TapeStep waitingStep(Waiting waiting);
+
 // One of CommandId::Add, Subtract, Multiply, Divide.
 void pressOperator(CalculatorState& state, CommandId command);
 void pressHypotenuse(CalculatorState& state);

@@ -4,6 +4,8 @@
 #include "fixedpoint/format_fixed.h"
 #include "floatfn/float_text.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -40,6 +42,37 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit)
         return;
     }
     showResult(state, text.displayText);
+}
+
+std::string numberText(const HeldNumber& number, const Modes& modes)
+{
+    if (modes.floatingPoint) return floatToText(number.floating, modes.base, false).displayText;
+    return formatFixed(number.exact, modes.base).text;
+}
+
+TapeEntry beginStep(CalculatorState& state, TapeStep step, Operands operands)
+{
+    TapeEntry entry;
+    entry.step = step;
+    entry.modes = state.modes;
+    if (operands == Operands::Two && state.calculation)
+        entry.first = numberText(state.calculation->firstOperand, state.modes);
+    // An empty display still has a current number: the one last entered, which the key takes.
+    entry.second = state.ui.display.empty() ? numberText(currentNumber(state), state.modes) : state.ui.display;
+    return entry;
+}
+
+void reportStep(CalculatorState& state, TapeEntry step, std::string result)
+{
+    step.error = state.errorShown;
+    step.result = step.error ? state.ui.display : std::move(result);
+    state.ui.report(std::move(step));
+}
+
+void reportShownStep(CalculatorState& state, TapeEntry step)
+{
+    std::string shown = state.ui.display;
+    reportStep(state, std::move(step), std::move(shown));
 }
 
 void showError(CalculatorState& state)

@@ -6,6 +6,7 @@
 #include "engine/calculator_state.h"
 #include "fixedpoint/fixed_result.h"
 
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -20,6 +21,22 @@ void showExactResult(CalculatorState& state, const FixedResult& result);
 // reciprocal is under way, the out-of-range text when it cannot be shown.
 enum class LastDigit : std::uint8_t { AsCut, Raised };
 void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit = LastDigit::AsCut);
+
+// ---- The tape
+
+// A number as the display writes it in `modes`: the exact form, or the float with the Floating Point box on.
+std::string numberText(const HeldNumber& number, const Modes& modes);
+
+// What a step starts from, taken before it runs: the number its key takes (as the display shows it, or as
+// the display would write it while the display is empty), and the held first operand for two numbers.
+enum class Operands : std::uint8_t { One, Two };
+TapeEntry beginStep(CalculatorState& state, TapeStep step, Operands operands);
+
+// Reports a step that ended with `result`, or with the error text when it failed.
+void reportStep(CalculatorState& state, TapeEntry step, std::string result);
+
+// Reports a step whose result is on the display, as = and the function keys show it.
+void reportShownStep(CalculatorState& state, TapeEntry step);
 
 // Shows the out-of-range text as the result of a failed operation: the current number becomes zero, and
 // nothing is held or waits. Every calculator key is then ignored until the display is cleared.

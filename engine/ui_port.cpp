@@ -1,5 +1,7 @@
 #include "engine/ui_port.h"
 
+#include <utility>
+
 namespace velmora {
 
 void UiPort::show(std::string_view text)
@@ -10,12 +12,26 @@ void UiPort::show(std::string_view text)
 
 void UiPort::beep()
 {
-    events.push_back(UiEvent{UiEvent::Kind::Beep, {}, {}});
+    UiEvent event;
+    event.kind = UiEvent::Kind::Beep;
+    events.push_back(std::move(event));
 }
 
 void UiPort::warn(std::string_view text)
 {
-    events.push_back(UiEvent{UiEvent::Kind::Warning, std::string(messageCaption), std::string(text)});
+    UiEvent event;
+    event.kind = UiEvent::Kind::Warning;
+    event.caption = messageCaption;
+    event.text = text;
+    events.push_back(std::move(event));
+}
+
+void UiPort::report(TapeEntry entry)
+{
+    UiEvent event;
+    event.kind = UiEvent::Kind::Tape;
+    event.tape = std::move(entry);
+    events.push_back(std::move(event));
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 // its commands raise. The desktop window and velmora-keys render these after every command.
 #pragma once
 
+#include "engine/tape.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,12 +21,14 @@ inline constexpr std::string_view pasteWarningText = "Your Paste Selection Is Ou
 // How many characters of the display a command reads; the rest of a longer display is not looked at.
 inline constexpr std::size_t displayReadLimit = 34;
 
-// Something the last commands asked the front end to do besides showing the texts.
+// Something the last commands asked the front end to do besides showing the texts, or a step of the
+// calculation for the tape.
 struct UiEvent {
-    enum class Kind : std::uint8_t { Beep, Warning };
+    enum class Kind : std::uint8_t { Beep, Warning, Tape };
     Kind kind = Kind::Beep;
     std::string caption;  // Warning only
     std::string text;     // Warning only
+    TapeEntry tape;       // Tape only
 };
 
 // What the engine asks of a user interface, held as data: the front end renders these fields after each
@@ -49,6 +53,8 @@ struct UiPort {
     void beep();
     // Shows a warning box with the program's caption.
     void warn(std::string_view text);
+    // Reports a step of the calculation for the tape.
+    void report(TapeEntry entry);
 };
 
 }  // namespace velmora

@@ -1,0 +1,171 @@
+#include "engine/tape.h"
+
+#include <array>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+// How a step is written: its operands around its sign, or its key before its one number.
+enum class Shape : std::uint8_t {
+    TwoNumbers,  // 1 + 2 = 3
+    Percent,     // 200 + 10 % = 20
+    OneNumber,   // sqrt 16 = 4
+    Angle,       // sin 30 deg = 0.5; with Arc, arc sin 0.5 = 30 deg
+    Memory,      // m+ 3 = 8
+};
+
+struct StepWords {
+    TapeStep step;
+    std::string_view sign;    // the key as velmora-keys names it
+    std::string_view spoken;  // the words a screen reader says for it
+    Shape shape;
+};
+
+// One table for the line and the sentence, so that the two always tell the same step.
+constexpr std::array stepWords{
+    StepWords{TapeStep::Add, "+", "plus", Shape::TwoNumbers},
+    StepWords{TapeStep::Subtract, "-", "minus", Shape::TwoNumbers},
+    StepWords{TapeStep::Multiply, "x", "times", Shape::TwoNumbers},
+    StepWords{TapeStep::Divide, "/", "divided by", Shape::TwoNumbers},
+    StepWords{TapeStep::Power, "x^n", "to the power of", Shape::TwoNumbers},
+    StepWords{TapeStep::Hypotenuse, "hyp", "hypotenuse with", Shape::TwoNumbers},
+    StepWords{TapeStep::Percent, "%", "percent", Shape::Percent},
+    StepWords{TapeStep::SquareRoot, "sqrt", "square root of", Shape::OneNumber},
+    StepWords{TapeStep::Square, "x^2", "square of", Shape::OneNumber},
+    StepWords{TapeStep::Reciprocal, "1/x", "reciprocal of", Shape::OneNumber},
+    StepWords{TapeStep::Sine, "sin", "sine of", Shape::Angle},
+    StepWords{TapeStep::Cosine, "cos", "cosine of", Shape::Angle},
+    StepWords{TapeStep::Tangent, "tan", "tangent of", Shape::Angle},
+    StepWords{TapeStep::Cosecant, "csc", "cosecant of", Shape::Angle},
+    StepWords{TapeStep::Secant, "sec", "secant of", Shape::Angle},
+    StepWords{TapeStep::Cotangent, "cot", "cotangent of", Shape::Angle},
+    StepWords{TapeStep::Log, "log", "logarithm of", Shape::OneNumber},
+    StepWords{TapeStep::TwoToX, "2^x", "2 to the power of", Shape::OneNumber},
+    StepWords{TapeStep::TenToX, "10^x", "10 to the power of", Shape::OneNumber},
+    StepWords{TapeStep::EToX, "e^x", "e to the power of", Shape::OneNumber},
+    StepWords{TapeStep::MemoryStore, "ms", "memory store", Shape::Memory},
+    StepWords{TapeStep::MemoryAdd, "m+", "memory add", Shape::Memory},
+    StepWords{TapeStep::MemorySubtract, "m-", "memory subtract", Shape::Memory},
+};
+
+const StepWords& wordsFor(TapeStep step)
+{
+    for (const StepWords& words : stepWords) {
+        if (words.step == step) return words;
+    }
+    return stepWords.front();
+}
+
+struct BaseWords {
+    unsigned base;
+    std::string_view mark;    // after a line's numbers
+    std::string_view spoken;  // after a sentence
+};
+
+constexpr std::array baseWords{
+    BaseWords{16, " (hex)", ", in hexadecimal"},
+    BaseWords{8, " (oct)", ", in octal"},
+    BaseWords{2, " (bin)", ", in binary"},
+};
+
+std::string_view baseMark(unsigned base, bool spoken)
+{
+    for (const BaseWords& words : baseWords) {
+        if (words.base == base) return spoken ? words.spoken : words.mark;
+    }
+    return {};
+}
+
+// The error text is padded with blanks for the display, and its stars are for the eye: a line ends where
+// its stars end, a sentence says its words only.
+std::string_view trimmed(std::string_view text, std::string_view padding)
+{
+    const std::size_t first = text.find_first_not_of(padding);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(padding) - first + 1);
+}
+
+// The words of a line or a sentence, joined by single blanks.
+class Words {
+public:
+    Words& operator<<(std::string_view word)
+    {
+        if (word.empty()) return *this;
+        if (!text_.empty()) text_ += ' ';
+        text_ += word;
+        return *this;
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+std::string writeEntry(const TapeEntry& entry, bool spoken)
+{
+    const StepWords& words = wordsFor(entry.step);
+    const std::string_view key = spoken ? words.spoken : words.sign;
+    const std::string_view equals = spoken ? "equals" : "=";
+    const bool arc = entry.modes.arc && words.shape == Shape::Angle;
+    const std::string_view unit =
+        entry.modes.angle == AngleMode::Degrees ? (spoken ? "degrees" : "deg") : (spoken ? "radians" : "rad");
+    Words line;
+    switch (words.shape) {
+    case Shape::TwoNumbers: line << entry.first << key << entry.second; break;
+    case Shape::Percent:
+        line << entry.first;
+        if (entry.waiting) line << (spoken ? wordsFor(*entry.waiting).spoken : wordsFor(*entry.waiting).sign);
+        line << entry.second << key;
+        break;
+    case Shape::OneNumber:
+    case Shape::Memory: line << key << entry.second; break;
+    case Shape::Angle:
+        line << (arc ? "arc" : "") << key << entry.second;
+        if (!arc) line << unit;
+        break;
+    }
+    // MS stores its number as it is: the memory after it says nothing more.
+    const bool resultSaid = !(entry.step == TapeStep::MemoryStore && !entry.error);
+    if (resultSaid) {
+        if (entry.error) {
+            line << equals << trimmed(entry.result, spoken ? " *" : " ");
+        } else {
+            line << equals << entry.result;
+            if (arc) line << unit;
+        }
+    }
+    std::string text = line.take();
+    text += baseMark(entry.modes.base, spoken);
+    return text;
+}
+
+}  // namespace
+
+void Tape::add(TapeEntry entry)
+{
+    if (entries_.size() == capacity) entries_.pop_front();
+    entries_.push_back(std::move(entry));
+}
+
+void Tape::clear()
+{
+    entries_.clear();
+}
+
+std::string tapeLine(const TapeEntry& entry)
+{
+    return writeEntry(entry, false);
+}
+
+std::string spokenLine(const TapeEntry& entry)
+{
+    return writeEntry(entry, true);
+}
+
+std::string_view tapeStepName(TapeStep step)
+{
+    return wordsFor(step).sign;
+}
+
+}  // namespace velmora

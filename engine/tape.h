@@ -1,0 +1,87 @@
+// The tape: the session's calculations, one entry for every step that showed or held a computed result.
+// The engine reports each step through its UI port (a UiEvent of kind Tape) as data: the numbers as the
+// display wrote them at the time, with the base, angle unit and mode they were computed in. A front end
+// keeps the entries in a Tape of its own, beside the calculator's state, so copying a state never copies
+// the tape; the tape lives for the session only and leaves it through the clipboard.
+#pragma once
+
+#include "engine/modes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What a step did, named after the key that made it.
+enum class TapeStep : std::uint8_t {
+    // Two numbers: by = or by the next operator of a chain.
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,       // x^N
+    Hypotenuse,  // HYP
+    // % of the held first operand, with the operation that waited when % was pressed.
+    Percent,
+    // One number: the function keys. With the Arc box on, the trigonometric keys are their inverses.
+    SquareRoot,
+    Square,
+    Reciprocal,
+    Sine,
+    Cosine,
+    Tangent,
+    Cosecant,
+    Secant,
+    Cotangent,
+    Log,
+    TwoToX,
+    TenToX,
+    EToX,
+    // The memory keys, with the number they stored and the memory after.
+    MemoryStore,
+    MemoryAdd,
+    MemorySubtract,
+};
+
+struct TapeEntry {
+    TapeStep step = TapeStep::Add;
+    std::string first;                // the held first operand of a two-number step or %; empty for one number
+    std::string second;               // the number the key took: the second operand, or the function's argument
+    std::string result;               // the result, the memory after a memory key, or the error text
+    bool error = false;               // the step failed and `result` is the error text
+    std::optional<TapeStep> waiting;  // % only: the operation waiting for = when % was pressed
+    Modes modes;                      // the base, angle unit and boxes the step was computed in
+
+    bool operator==(const TapeEntry&) const = default;
+};
+
+// The entries of the session, oldest first. At most `capacity` are kept; the oldest go first.
+class Tape {
+public:
+    static constexpr std::size_t capacity = 1000;
+
+    void add(TapeEntry entry);
+    void clear();
+
+    [[nodiscard]] const std::deque<TapeEntry>& entries() const { return entries_; }
+
+private:
+    std::deque<TapeEntry> entries_;
+};
+
+// The entry as a line of text, as the tape window shows and copies it: "1 + 2 = 3", "Sin 30 Deg = 0.5",
+// "200 + 10 % = 20", "M+ 3 = 8". Numbers in another base than decimal end with the base's name.
+std::string tapeLine(const TapeEntry& entry);
+
+// The entry as a sentence for a screen reader: "12.5 times 4 equals 50". Its words come from the same table
+// as the line's signs.
+std::string spokenLine(const TapeEntry& entry);
+
+// The step's name in velmora-keys' JSON: "add", "sin", "m+", and so on.
+std::string_view tapeStepName(TapeStep step);
+
+}  // namespace velmora
