@@ -151,13 +151,53 @@ std::string_view trimmedIndicator(std::string_view text)
 }
 
 // Takes the events that the last key raised out of the state and counts them in `result`.
-void takeEvents(CalculatorState& state, LineResult& result)
+void takeEvents(CalculatorState& state, LineResult& result, TapeShown tape)
 {
     for (UiEvent& event : state.ui.events) {
-        if (event.kind == UiEvent::Kind::Beep) ++result.beeps;
-        if (event.kind == UiEvent::Kind::Warning) result.warning = std::move(event.text);
+        switch (event.kind) {
+        case UiEvent::Kind::Beep: ++result.beeps; break;
+        case UiEvent::Kind::Warning: result.warning = std::move(event.text); break;
+        case UiEvent::Kind::Tape:
+            if (tape == TapeShown::Yes) result.tape.push_back(std::move(event.tape));
+            break;
+        }
     }
     state.ui.events.clear();
+}
+
+void appendJsonTape(std::string& out, const std::vector<TapeEntry>& tape)
+{
+    out += ", \"tape\": [";
+    for (const TapeEntry& entry : tape) {
+        if (&entry != &tape.front()) out += ", ";
+        out += "{\"line\": ";
+        appendJsonString(out, tapeLine(entry));
+        out += ", \"step\": ";
+        appendJsonString(out, tapeStepName(entry.step));
+        out += ", \"first\": ";
+        if (entry.first.empty()) {
+            out += "null";
+        } else {
+            appendJsonString(out, entry.first);
+        }
+        out += ", \"waiting\": ";
+        if (entry.waiting) {
+            appendJsonString(out, tapeStepName(*entry.waiting));
+        } else {
+            out += "null";
+        }
+        out += ", \"second\": ";
+        appendJsonString(out, entry.second);
+        out += ", \"result\": ";
+        appendJsonString(out, entry.result);
+        out += entry.error ? ", \"error\": true" : ", \"error\": false";
+        out += ", \"base\": ";
+        out += std::to_string(entry.modes.base);
+        out += entry.modes.angle == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
+        out += entry.modes.floatingPoint ? ", \"float\": true" : ", \"float\": false";
+        out += entry.modes.arc ? ", \"arc\": true}" : ", \"arc\": false}";
+    }
+    out += ']';
 }
 
 std::string_view groupDescription(KeyGroup group)
@@ -213,8 +253,9 @@ std::string keyHelp()
     return help;
 }
 
-LineResult runLine(CalculatorState& state, std::string_view line)
+LineResult runLine(CalculatorState& state, std::string_view line, TapeShown tape)
 {
+    state.ui.tapeWanted = tape == TapeShown::Yes;
     LineResult result;
     std::string_view rest = line;
     std::string pasted;
@@ -246,7 +287,7 @@ LineResult runLine(CalculatorState& state, std::string_view line)
                 rest.remove_prefix(end);
             }
             runControl(state, ControlId::Paste, pasted);
-            takeEvents(state, result);
+            takeEvents(state, result, tape);
             continue;
         }
         rest.remove_prefix(end);
@@ -254,7 +295,7 @@ LineResult runLine(CalculatorState& state, std::string_view line)
         if (isEntryRun(token)) {
             for (char c : token) {
                 commandProc(state, c == '.' ? CommandId::Point : digitCommand(digitValue(c)));
-                takeEvents(state, result);
+                takeEvents(state, result, tape);
             }
             continue;
         }
@@ -262,11 +303,12 @@ LineResult runLine(CalculatorState& state, std::string_view line)
         const std::optional<NamedKey> found = keyNamed(token);
         if (!found || *found == NamedKey{ControlId::Paste}) return unknown(token);
         runNamedKey(state, *found);
-        takeEvents(state, result);
+        takeEvents(state, result, tape);
     }
 }
 
-void appendOutput(std::string& out, const CalculatorState& state, const LineResult& result, OutputForm form)
+void appendOutput(std::string& out, const CalculatorState& state, const LineResult& result, OutputForm form,
+                  TapeShown tape)
 {
     if (form == OutputForm::Plain) {
         if (result.ok) {
@@ -275,6 +317,10 @@ void appendOutput(std::string& out, const CalculatorState& state, const LineResu
             out += "error: unknown key '";
             out += result.unknownKey;
             out += '\'';
+        }
+        for (const TapeEntry& entry : result.tape) {
+            out += "\n  ";
+            out += tapeLine(entry);
         }
         return;
     }
@@ -303,7 +349,9 @@ void appendOutput(std::string& out, const CalculatorState& state, const LineResu
     out += std::to_string(state.modes.base);
     out += state.modes.angle == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
     out += state.modes.floatingPoint ? ", \"float\": true" : ", \"float\": false";
-    out += state.modes.arc ? ", \"arc\": true}" : ", \"arc\": false}";
+    out += state.modes.arc ? ", \"arc\": true" : ", \"arc\": false";
+    if (tape == TapeShown::Yes) appendJsonTape(out, result.tape);
+    out += '}';
 }
 
 }  // namespace velmora::keys

@@ -19,6 +19,7 @@ namespace {
 // The usage text; the list of keys between its two halves comes from the name table (keys::keyHelp).
 constexpr std::string_view usageHead =
     "usage: velmora-keys [--json] [--session] [KEY ...]\n"
+    "       velmora-keys --tape [--json] [--session] [KEY ...]\n"
     "       velmora-keys --help | --version\n"
     "\n"
     "Runs calculator keys and prints the display. With KEY arguments they run on a fresh calculator and one\n"
@@ -33,6 +34,11 @@ constexpr std::string_view usageTail =
     "  --json     print one JSON object per line (display, memory, operator, beeps, warning, base, angle,\n"
     "             float, arc)\n"
     "  --session  run all lines of standard input on one calculator\n"
+    "  --tape     after each line's display, print the tape entries that its keys added, each on a line of its\n"
+    "             own, indented by two blanks and written as the tape window shows them (\"1 + 2 = 3\",\n"
+    "             \"sin 30 deg = 0.5\", \"ms 5\"); with --json the object gains a \"tape\" array of the entries\n"
+    "             (line, step, first, waiting, second, result, error, base, angle, float, arc). With --session\n"
+    "             each line prints only the entries it added\n"
     "\n"
     "Exit status: 0 when every key was understood, 2 when a key or an option was not, 1 when standard input\n"
     "could not be read or the output could not be written.\n";
@@ -117,6 +123,7 @@ int main(int argc, char** argv)
 
     keys::OutputForm form = keys::OutputForm::Plain;
     bool session = false;
+    keys::TapeShown tape = keys::TapeShown::No;
     std::string keyLine;
     bool haveKeys = false;
 
@@ -127,6 +134,8 @@ int main(int argc, char** argv)
             form = keys::OutputForm::Json;
         } else if (arg == "--session") {
             session = true;
+        } else if (arg == "--tape") {
+            tape = keys::TapeShown::Yes;
         } else if (arg == "--help" || arg == "-h") {
             output.buffer() = usage();
             return output.flush() ? 0 : statusInputOutput;
@@ -147,13 +156,13 @@ int main(int argc, char** argv)
     CalculatorState state;
     auto runCase = [&](std::string_view line, std::size_t lineNumber) {
         if (!session) state = CalculatorState{};
-        keys::LineResult result = keys::runLine(state, line);
+        keys::LineResult result = keys::runLine(state, line, tape);
         if (!result.ok) {
             status = statusBadKey;
             std::fprintf(stderr, "velmora-keys: line %zu: unknown key '%s'\n", lineNumber,
                          describeKey(result.unknownKey).c_str());
         }
-        keys::appendOutput(output.buffer(), state, result, form);
+        keys::appendOutput(output.buffer(), state, result, form, tape);
         output.endLine();
     };
 

@@ -24,7 +24,7 @@ void memoryStore(CalculatorState& state, TapeStep pressed)
     TapeEntry step = beginStep(state, pressed, Operands::One);
     state.memory = currentNumber(state);
     state.ui.memoryIndicator = "M";
-    reportStep(state, std::move(step), memoryText(state));
+    reportStep(state, std::move(step), [&state] { return memoryText(state); });
     static_cast<void>(evaluatePending(state));
 }
 
@@ -42,13 +42,13 @@ void changeMemory(CalculatorState& state, Operation operation)
     FixedResult sum = fixedOperation(operation, state.memory->exact, x.exact, state.modes.base);
     if (!sum.ok()) {
         showError(state);
-        reportStep(state, std::move(step), {});
+        reportShownStep(state, std::move(step));
         return;
     }
     state.memory =
         HeldNumber{sum.number, floatOperation(operation, state.memory->floating, x.floating).value_or(Float80{})};
     state.ui.memoryIndicator = "M";
-    reportStep(state, std::move(step), memoryText(state));
+    reportStep(state, std::move(step), [&state] { return memoryText(state); });
     static_cast<void>(evaluatePending(state));
 }
 

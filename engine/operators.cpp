@@ -29,12 +29,12 @@ Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool 
         floatOperation(*operation, calculation.firstOperand.floating, currentNumber(state).floating);
     if (!result || !canShowFloat(*result, state.modes.base)) {
         showError(state);
-        reportStep(state, std::move(step), {});
+        reportShownStep(state, std::move(step));
         return Evaluation::Failed;
     }
     calculation.firstOperand.floating = *result;
     calculation.waiting = Waiting::Nothing;
-    reportStep(state, std::move(step), numberText(calculation.firstOperand, state.modes));
+    reportStep(state, std::move(step), [&] { return numberText(calculation.firstOperand, state.modes); });
     return Evaluation::Done;
 }
 
@@ -53,12 +53,12 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
         fixedOperation(*operation, calculation.firstOperand.exact, currentNumber(state).exact, state.modes.base);
     if (!result.ok()) {
         showError(state);
-        reportStep(state, std::move(step), {});
+        reportShownStep(state, std::move(step));
         return Evaluation::Failed;
     }
     calculation.firstOperand = exactOperand(result.number, state.modes.base);
     calculation.waiting = Waiting::Nothing;
-    reportStep(state, std::move(step), numberText(calculation.firstOperand, state.modes));
+    reportStep(state, std::move(step), [&] { return numberText(calculation.firstOperand, state.modes); });
     return Evaluation::Done;
 }
 

@@ -52,27 +52,21 @@ std::string numberText(const HeldNumber& number, const Modes& modes)
 
 TapeEntry beginStep(CalculatorState& state, TapeStep step, Operands operands)
 {
+    if (!state.ui.tapeWanted) return {};
     TapeEntry entry;
     entry.step = step;
     entry.modes = state.modes;
     if (operands == Operands::Two && state.calculation)
         entry.first = numberText(state.calculation->firstOperand, state.modes);
-    // An empty display still has a current number: the one last entered, which the key takes.
-    entry.second = state.ui.display.empty() ? numberText(currentNumber(state), state.modes) : state.ui.display;
+    // Written as the display writes a result, so that a typed "0.50" reads 0.5 and an empty display still
+    // gives the number that the key takes: the one last entered.
+    entry.second = numberText(currentNumber(state), state.modes);
     return entry;
-}
-
-void reportStep(CalculatorState& state, TapeEntry step, std::string result)
-{
-    step.error = state.errorShown;
-    step.result = step.error ? state.ui.display : std::move(result);
-    state.ui.report(std::move(step));
 }
 
 void reportShownStep(CalculatorState& state, TapeEntry step)
 {
-    std::string shown = state.ui.display;
-    reportStep(state, std::move(step), std::move(shown));
+    reportStep(state, std::move(step), [&state] { return state.ui.display; });
 }
 
 void showError(CalculatorState& state)

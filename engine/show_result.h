@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -27,13 +28,21 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit 
 // A number as the display writes it in `modes`: the exact form, or the float with the Floating Point box on.
 std::string numberText(const HeldNumber& number, const Modes& modes);
 
-// What a step starts from, taken before it runs: the number its key takes (as the display shows it, or as
-// the display would write it while the display is empty), and the held first operand for two numbers.
+// What a step starts from, taken before it runs: the number its key takes, and the held first operand for
+// two numbers, each written as the display writes a number in the modes of the time.
 enum class Operands : std::uint8_t { One, Two };
 TapeEntry beginStep(CalculatorState& state, TapeStep step, Operands operands);
 
-// Reports a step that ended with `result`, or with the error text when it failed.
-void reportStep(CalculatorState& state, TapeEntry step, std::string result);
+// Reports a step that ended with the result that `writeResult()` writes, or with the error text when it
+// failed. Nothing is written while no tape is wanted.
+template <typename WriteResult>
+void reportStep(CalculatorState& state, TapeEntry step, WriteResult writeResult)
+{
+    if (!state.ui.tapeWanted) return;
+    step.error = state.errorShown;
+    step.result = step.error ? state.ui.display : std::string(writeResult());
+    state.ui.report(std::move(step));
+}
 
 // Reports a step whose result is on the display, as = and the function keys show it.
 void reportShownStep(CalculatorState& state, TapeEntry step);

@@ -73,15 +73,17 @@ private:
     std::deque<TapeEntry> entries_;
 };
 
-// The entry as a line of text, as the tape window shows and copies it: "1 + 2 = 3", "Sin 30 Deg = 0.5",
-// "200 + 10 % = 20", "M+ 3 = 8". Numbers in another base than decimal end with the base's name.
+// The entry as a line of text, as the tape window shows and copies it, with the keys named as velmora-keys
+// names them: "1 + 2 = 3", "sin 30 deg = 0.5", "arc sin .5 = 30 deg", "200 + 10 % = 20", "ms 5", "m+ 3 = 8",
+// "1 / 0 = ** The output is out of range **". A line in another base than decimal ends with its name:
+// "FF + 1 = 100 (hex)".
 std::string tapeLine(const TapeEntry& entry);
 
 // The entry as a sentence for a screen reader: "12.5 times 4 equals 50". Its words come from the same table
 // as the line's signs.
 std::string spokenLine(const TapeEntry& entry);
 
-// The step's name in velmora-keys' JSON: "add", "sin", "m+", and so on.
+// The step's key as velmora-keys names it, for its JSON: "+", "x^n", "sin", "m+", and so on.
 std::string_view tapeStepName(TapeStep step);
 
 }  // namespace velmora

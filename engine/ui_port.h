@@ -40,6 +40,9 @@ struct UiPort {
     std::string memoryIndicator;
     std::string operatorIndicator;
     bool focusRequested = false;  // the keyboard focus should move to the main window
+    // The front end keeps a tape. Only then does the engine report its steps: writing their numbers costs
+    // more than many commands do.
+    bool tapeWanted = false;
     std::vector<UiEvent> events;
 
     bool degChecked = true;

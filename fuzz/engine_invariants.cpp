@@ -117,12 +117,33 @@ private:
         runAction(state_, action);
 
         if (guarded && !(Observable(state_) == before)) return "a calculator key changed the state on the error text";
+        std::string breach = tapeBreach(state_);
         // Like a front end, the run takes the events after every action.
         state_.ui.events.clear();
-        return findBreach(state_);
+        return breach.empty() ? findBreach(state_) : breach;
     }
 
-    CalculatorState state_;
+    // A tape entry tells a step as it ended: a failed one ends on the error text, which nothing computed after
+    // it in the same action can hide, and every entry writes a line.
+    static std::string tapeBreach(const CalculatorState& state)
+    {
+        for (const UiEvent& event : state.ui.events) {
+            if (event.kind != UiEvent::Kind::Tape) continue;
+            const TapeEntry& entry = event.tape;
+            if (entry.error != (entry.result == outOfRangeText))
+                return "a tape entry's error flag disagrees with its result";
+            if (entry.error && !state.errorShown) return "a failed step left no error text on the display";
+            if (entry.second.empty() || entry.result.empty() || tapeLine(entry).empty())
+                return "a tape entry lacks a number";
+        }
+        return {};
+    }
+
+    CalculatorState state_ = [] {
+        CalculatorState state;
+        state.ui.tapeWanted = true;
+        return state;
+    }();
     std::vector<std::string> displays_;
 };
 

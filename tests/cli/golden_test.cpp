@@ -86,6 +86,78 @@ TEST_P(Golden, ThroughVelmoraKeys)
     EXPECT_EQ(start, out.size()) << "velmora-keys printed more lines than it was given";
 }
 
+// The tape's golden file: "> KEYS", then the display in quotes, then the tape lines the keys added, each
+// indented by two blanks, exactly as velmora-keys --tape prints them.
+struct TapeCase {
+    int lineNumber;
+    std::string keys;
+    std::string output;  // the display and the indented tape lines, each line ended by a line break
+};
+
+std::vector<TapeCase> readTapeGolden(const std::string& path)
+{
+    std::vector<TapeCase> cases;
+    std::ifstream file(path);
+    std::string line;
+    int number = 0;
+    bool displayNext = false;
+    while (std::getline(file, line)) {
+        ++number;
+        if (displayNext) {
+            displayNext = false;
+            if (line.size() < 2 || line.front() != '"' || line.back() != '"') {
+                ADD_FAILURE() << path << ":" << number << ": not a quoted display: " << line;
+                continue;
+            }
+            cases.back().output = line.substr(1, line.size() - 2) + '\n';
+        } else if (line.starts_with("> ")) {
+            cases.push_back({number, line.substr(2), {}});
+            displayNext = true;
+        } else if (line.starts_with("  ") && !cases.empty()) {
+            cases.back().output += line + '\n';
+        } else if (!line.empty() && line.front() != '#') {
+            ADD_FAILURE() << path << ":" << number << ": not a tape golden line: " << line;
+        }
+    }
+    return cases;
+}
+
+const std::string tapeGoldenPath = std::string(VELMORA_GOLDEN_DIR) + "/tape.txt";
+
+TEST(TapeGolden, InProcess)
+{
+    std::vector<TapeCase> cases = readTapeGolden(tapeGoldenPath);
+    ASSERT_FALSE(cases.empty());
+    for (const TapeCase& golden : cases) {
+        SCOPED_TRACE(::testing::Message() << "tape.txt:" << golden.lineNumber << ": " << golden.keys);
+        CalculatorState state;
+        LineResult result = runLine(state, golden.keys, TapeShown::Yes);
+        ASSERT_TRUE(result.ok) << result.unknownKey;
+        std::string out;
+        appendOutput(out, state, result, OutputForm::Plain, TapeShown::Yes);
+        EXPECT_EQ(out + '\n', golden.output);
+    }
+}
+
+TEST(TapeGolden, ThroughVelmoraKeys)
+{
+    std::vector<TapeCase> cases = readTapeGolden(tapeGoldenPath);
+    ASSERT_FALSE(cases.empty());
+    std::string keysPath = ::testing::TempDir() + "tape_keys_" + std::to_string(getpid()) + ".txt";
+    std::string expected;
+    {
+        std::ofstream keys(keysPath);
+        for (const TapeCase& golden : cases) {
+            keys << golden.keys << '\n';
+            expected += golden.output;
+        }
+    }
+    const testing::CommandResult run = testing::runCommand(testing::keysCommand() + " --tape <'" + keysPath + "'");
+    std::remove(keysPath.c_str());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, Golden,
                          ::testing::Values("calculations.txt", "functions.txt", "bases.txt", "read_or_keep.txt",
                                            "entry.txt"));

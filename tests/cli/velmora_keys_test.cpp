@@ -145,6 +145,32 @@ TEST(VelmoraKeys, OptionsAndUsage)
     EXPECT_EQ(unknown.status, 2);
 }
 
+TEST(VelmoraKeys, TheTapeShowsWhatEachLineAdded)
+{
+    // In a session each line prints only the entries it added; a line that computes nothing adds none.
+    KeysRun session = runKeys("--tape --session", "1 + 2 =\n+ 3 =\n7\n");
+    EXPECT_EQ(session.out, "3\n  1 + 2 = 3\n6\n  3 + 3 = 6\n67\n");
+    EXPECT_EQ(session.status, 0);
+
+    KeysRun json = runKeys("--tape --json", "200 + 10 %\n4 +/- sqrt\n");
+    EXPECT_EQ(json.out,
+              "{\"display\": \"20\", \"memory\": \"\", \"operator\": \"\", \"beeps\": 0, \"warning\": null, "
+              "\"base\": 10, \"angle\": \"deg\", \"float\": false, \"arc\": false, \"tape\": [{\"line\": "
+              "\"200 + 10 % = 20\", \"step\": \"%\", \"first\": \"200\", \"waiting\": \"+\", \"second\": "
+              "\"10\", \"result\": \"20\", \"error\": false, \"base\": 10, \"angle\": \"deg\", \"float\": "
+              "false, \"arc\": false}]}\n"
+              "{\"display\": \"** The output is out of range **            \", \"memory\": \"\", \"operator\": "
+              "\"\", \"beeps\": 0, \"warning\": null, \"base\": 10, \"angle\": \"deg\", \"float\": false, "
+              "\"arc\": false, \"tape\": [{\"line\": \"sqrt -4 = ** The output is out of range **\", \"step\": "
+              "\"sqrt\", \"first\": null, \"waiting\": null, \"second\": \"-4\", \"result\": \"** The output "
+              "is out of range **            \", \"error\": true, \"base\": 10, \"angle\": \"deg\", \"float\": "
+              "false, \"arc\": false}]}\n");
+
+    // Without --tape the output is as it always was.
+    EXPECT_EQ(runKeys("", "1 + 2 + 3 =\n").out, "6\n");
+    EXPECT_EQ(runKeys("--json", "1 + 2 =\n").out.find("tape"), std::string::npos);
+}
+
 // The names that the help's list of keys gives, in its first column: every word before the gap that starts
 // the description.
 std::set<std::string> namesInHelp(const std::string& help)
