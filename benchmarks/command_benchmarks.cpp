@@ -2,7 +2,8 @@
 // the state where a user would press it: a digit with its entry conversion in each base and mode, each
 // operator chained onto a pending one, =, every function in both modes, the base switches, the memory keys
 // and the window's own buttons. Each figure includes copying the prepared calculator (the first benchmark,
-// copyPreparedState, shows that part alone); the goal for every command is well under 10 microseconds.
+// copyPreparedState, shows that part alone); the goal for every command is well under 10 microseconds. The
+// withTape/ benchmarks run the same commands as the window does, with the tape's steps written.
 
 #include "cli/key_script.h"
 #include "engine/command_proc.h"
@@ -145,6 +146,9 @@ const bool registered = [] {
         }
         prepared.ui.events.clear();
         benchmark::RegisterBenchmark((std::string("command/") + command.name).c_str(), runCommand, command, prepared);
+        // The window keeps a tape, so its commands also write each step's numbers.
+        prepared.ui.tapeWanted = true;
+        benchmark::RegisterBenchmark((std::string("withTape/") + command.name).c_str(), runCommand, command, prepared);
     }
     return true;
 }();

@@ -11,6 +11,7 @@
 #include "floatfn/float_text.h"
 #include "floatfn/float_functions.h"
 
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -156,17 +157,18 @@ void pressEquals(CalculatorState& state)
 void finishCalculation(CalculatorState& state, LastDigit lastDigit, std::optional<TapeStep> oneNumberStep)
 {
     if (!state.calculation || state.calculation->waiting == Waiting::Nothing) return;
-    TapeEntry step = oneNumberStep ? beginStep(state, *oneNumberStep, Operands::One)
-                                   : beginStep(state, waitingStep(state.calculation->waiting), Operands::Two);
+    std::optional<TapeEntry> step = oneNumberStep
+                                        ? beginStep(state, *oneNumberStep, Operands::One)
+                                        : beginStep(state, waitingStep(state.calculation->waiting), Operands::Two);
     completeCalculation(state, lastDigit);
     reportShownStep(state, std::move(step));
 }
 
 void pressPercent(CalculatorState& state)
 {
-    TapeEntry step = beginStep(state, TapeStep::Percent, Operands::Two);
-    if (state.calculation && state.calculation->waiting != Waiting::Nothing) {
-        step.waiting = waitingStep(state.calculation->waiting);
+    std::optional<TapeEntry> step = beginStep(state, TapeStep::Percent, Operands::Two);
+    if (step && state.calculation && state.calculation->waiting != Waiting::Nothing) {
+        step->waiting = waitingStep(state.calculation->waiting);
     }
     showPercentage(state);
     reportShownStep(state, std::move(step));

@@ -10,6 +10,7 @@
 #include "floatfn/float_functions.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -47,7 +48,7 @@ void changeSign(CalculatorState& state)
 void pressSquare(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    TapeEntry step = beginStep(state, TapeStep::Square, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, TapeStep::Square, Operands::One);
     if (!state.modes.floatingPoint) {
         const FixedNumber& x = currentNumber(state).exact;
         showExactResult(state, fixedMultiply(x, x, state.modes.base));
@@ -70,7 +71,7 @@ void pressReciprocal(CalculatorState& state)
 void pressSquareRoot(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    TapeEntry step = beginStep(state, TapeStep::SquareRoot, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, TapeStep::SquareRoot, Operands::One);
     showFloatResult(state, squareRoot(displayedFloat(state), Rounding::ToNearest));
     reportShownStep(state, std::move(step));
 }
@@ -78,7 +79,7 @@ void pressSquareRoot(CalculatorState& state)
 void pressLog(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    TapeEntry step = beginStep(state, TapeStep::Log, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, TapeStep::Log, Operands::One);
     showFloatResult(state, velmora::commonLogarithm(displayedFloat(state)));
     reportShownStep(state, std::move(step));
 }
@@ -88,7 +89,7 @@ void pressExponential(CalculatorState& state, Exponential key)
     // e^x needs a number; 2^x and 10^x take the current number's float (2^x right after C shows 1).
     if (key == Exponential::EToX && displayIsEmpty(state)) return;
     static constexpr TapeStep steps[] = {TapeStep::TwoToX, TapeStep::TenToX, TapeStep::EToX};
-    TapeEntry step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
     const Float80 y = displayedFloat(state);
     switch (key) {
     case Exponential::TwoToX: showFloatResult(state, powerOfTwo(y)); break;
@@ -132,7 +133,7 @@ void pressTrigonometric(CalculatorState& state, Trigonometric key)
 {
     static constexpr TapeStep steps[] = {TapeStep::Sine,     TapeStep::Cosine, TapeStep::Tangent,
                                          TapeStep::Cosecant, TapeStep::Secant, TapeStep::Cotangent};
-    TapeEntry step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
     const AngleUnit unit = state.modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     const Float80 angle = functionArgument(state, FloatReading::WholeNumber);
     const Float80 result =

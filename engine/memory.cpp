@@ -7,6 +7,7 @@
 #include "fixedpoint/format_fixed.h"
 
 #include <string>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -21,7 +22,7 @@ std::string memoryText(const CalculatorState& state)
 // MS, and M+ or M- on an empty memory, which store the number as it is; the tape names the key pressed.
 void memoryStore(CalculatorState& state, TapeStep pressed)
 {
-    TapeEntry step = beginStep(state, pressed, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, pressed, Operands::One);
     state.memory = currentNumber(state);
     state.ui.memoryIndicator = "M";
     reportStep(state, std::move(step), [&state] { return memoryText(state); });
@@ -36,7 +37,7 @@ void changeMemory(CalculatorState& state, Operation operation)
         memoryStore(state, operation == Operation::Add ? TapeStep::MemoryAdd : TapeStep::MemorySubtract);
         return;
     }
-    TapeEntry step =
+    std::optional<TapeEntry> step =
         beginStep(state, operation == Operation::Add ? TapeStep::MemoryAdd : TapeStep::MemorySubtract, Operands::One);
     const HeldNumber& x = currentNumber(state);
     FixedResult sum = fixedOperation(operation, state.memory->exact, x.exact, state.modes.base);

@@ -7,6 +7,7 @@
 #include "fixedpoint/parse_fixed.h"
 #include "floatfn/float_text.h"
 
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -24,7 +25,7 @@ Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool 
         if (numberShown) calculation.firstOperand.floating = currentNumber(state).floating;
         return Evaluation::Done;
     }
-    TapeEntry step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
+    std::optional<TapeEntry> step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
     std::optional<Float80> result =
         floatOperation(*operation, calculation.firstOperand.floating, currentNumber(state).floating);
     if (!result || !canShowFloat(*result, state.modes.base)) {
@@ -48,7 +49,7 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
     // A division by an empty entry waits for its divisor; the held operand stays.
     if (operation == Operation::Divide && !numberShown) return Evaluation::Done;
 
-    TapeEntry step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
+    std::optional<TapeEntry> step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
     FixedResult result =
         fixedOperation(*operation, calculation.firstOperand.exact, currentNumber(state).exact, state.modes.base);
     if (!result.ok()) {

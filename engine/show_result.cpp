@@ -50,21 +50,22 @@ std::string numberText(const HeldNumber& number, const Modes& modes)
     return formatFixed(number.exact, modes.base).text;
 }
 
-TapeEntry beginStep(CalculatorState& state, TapeStep step, Operands operands)
+std::optional<TapeEntry> beginStep(CalculatorState& state, TapeStep step, Operands operands)
 {
-    if (!state.ui.tapeWanted) return {};
+    if (!state.ui.tapeWanted) return std::nullopt;
     TapeEntry entry;
     entry.step = step;
     entry.modes = state.modes;
-    if (operands == Operands::Two && state.calculation)
+    if (operands == Operands::Two && state.calculation) {
         entry.first = numberText(state.calculation->firstOperand, state.modes);
-    // Written as the display writes a result, so that a typed "0.50" reads 0.5 and an empty display still
+    }
+    // Written as the display writes a result, so that a typed ".5" reads 0.5 and an empty display still
     // gives the number that the key takes: the one last entered.
     entry.second = numberText(currentNumber(state), state.modes);
     return entry;
 }
 
-void reportShownStep(CalculatorState& state, TapeEntry step)
+void reportShownStep(CalculatorState& state, std::optional<TapeEntry>&& step)
 {
     reportStep(state, std::move(step), [&state] { return state.ui.display; });
 }

@@ -6,6 +6,7 @@
 #include "engine/calculator_state.h"
 #include "fixedpoint/fixed_result.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,23 +30,24 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit 
 std::string numberText(const HeldNumber& number, const Modes& modes);
 
 // What a step starts from, taken before it runs: the number its key takes, and the held first operand for
-// two numbers, each written as the display writes a number in the modes of the time.
+// two numbers, each written as the display writes a number in the modes of the time. Nothing while no tape
+// is wanted.
 enum class Operands : std::uint8_t { One, Two };
-TapeEntry beginStep(CalculatorState& state, TapeStep step, Operands operands);
+std::optional<TapeEntry> beginStep(CalculatorState& state, TapeStep step, Operands operands);
 
 // Reports a step that ended with the result that `writeResult()` writes, or with the error text when it
 // failed. Nothing is written while no tape is wanted.
 template <typename WriteResult>
-void reportStep(CalculatorState& state, TapeEntry step, WriteResult writeResult)
+void reportStep(CalculatorState& state, std::optional<TapeEntry>&& step, WriteResult writeResult)
 {
-    if (!state.ui.tapeWanted) return;
-    step.error = state.errorShown;
-    step.result = step.error ? state.ui.display : std::string(writeResult());
-    state.ui.report(std::move(step));
+    if (!step) return;
+    step->error = state.errorShown;
+    step->result = step->error ? state.ui.display : std::string(writeResult());
+    state.ui.report(std::move(*step));
 }
 
 // Reports a step whose result is on the display, as = and the function keys show it.
-void reportShownStep(CalculatorState& state, TapeEntry step);
+void reportShownStep(CalculatorState& state, std::optional<TapeEntry>&& step);
 
 // Shows the out-of-range text as the result of a failed operation: the current number becomes zero, and
 // nothing is held or waits. Every calculator key is then ignored until the display is cleared.
