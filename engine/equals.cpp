@@ -75,11 +75,10 @@ void evaluateFloatEquals(CalculatorState& state, const Calculation& calculation,
     showFloatResult(state, *result, lastDigit);
 }
 
-// Completes the waiting calculation, read and ended by showing its result or the error.
-void completeCalculation(CalculatorState& state, LastDigit lastDigit)
+// Completes `calculation`, the one under way, which showing its result or the error ends: it is read before
+// either is shown.
+void completeCalculation(CalculatorState& state, const Calculation& calculation, LastDigit lastDigit)
 {
-    const Calculation& calculation = *state.calculation;
-
     if (!state.modes.floatingPoint) {
         const FixedNumber& x = currentNumber(state).exact;
         const FixedNumber& y = calculation.firstOperand.exact;
@@ -160,7 +159,7 @@ void finishCalculation(CalculatorState& state, LastDigit lastDigit, std::optiona
     std::optional<TapeEntry> step = oneNumberStep
                                         ? beginStep(state, *oneNumberStep, Operands::One)
                                         : beginStep(state, waitingStep(state.calculation->waiting), Operands::Two);
-    completeCalculation(state, lastDigit);
+    completeCalculation(state, *state.calculation, lastDigit);
     reportShownStep(state, std::move(step));
 }
 
