@@ -117,7 +117,9 @@ TEST_F(TapeWindowTest, TakesTheSecondResultBackIntoAPendingAdditionByKeyboard)
     list()->setFocus(Qt::OtherFocusReason);
     typeKey(Qt::Key_Home);
     typeKey(Qt::Key_Down);
+    ModalBoxAnswerer answerer;
     typeKey(Qt::Key_Return);
+    EXPECT_FALSE(answerer.seen().has_value()) << "the take back was refused";
     EXPECT_EQ(displayText(), QStringLiteral("42"));
     // The calculator has the keyboard again and goes on with the pending addition.
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
@@ -316,7 +318,9 @@ TEST_F(TapeWindowTest, DropsItsFirstLinesWithTheTapesOldestEntries)
     EXPECT_EQ(list()->item(list()->count() - 1)->text(), QStringLiteral("%1 + 1 = %2").arg(added).arg(added + 1));
     EXPECT_TRUE(rowFullyShown(list()->count() - 1));
 
+    ModalBoxAnswerer answerer;
     doubleClickRow(0);
+    EXPECT_FALSE(answerer.seen().has_value()) << "the take back was refused";
     EXPECT_EQ(displayText(), QStringLiteral("12"));
 }
 
