@@ -11,6 +11,7 @@
 #include "shell/number_conventions.h"
 #include "shell/plugin_free_style.h"
 #include "shell/resources.h"
+#include "shell/tape_window.h"
 #include "shell/window_controls.h"
 #include "shell/window_icon.h"
 
@@ -141,6 +142,12 @@ MainWindow::MainWindow(QWidget* parent)
     }
 }
 
+MainWindow::~MainWindow()
+{
+    // The tape window goes before the tape it shows.
+    delete tapeWindow_;
+}
+
 QString MainWindow::webAddress()
 {
     return QStringLiteral(VELMORA_WEB_ADDRESS);
@@ -169,6 +176,11 @@ void MainWindow::buildMenu()
         if (row.control == ControlId::Cut) cutAction_ = item;
         if (row.control == ControlId::Copy) copyAction_ = item;
     }
+    // The tape is no control of the calculator: its item comes after the clipboard's.
+    QAction* tape =
+        edit->addAction(QString::fromUtf8(tapeMenuItem.face.data(), static_cast<qsizetype>(tapeMenuItem.face.size())),
+                        this, &MainWindow::toggleTape);
+    setShortcuts(*tape, tapeMenuItem.keys, tapeMenuItem.scope);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
@@ -265,11 +277,34 @@ void MainWindow::pasteSelectionCommand()
 
 void MainWindow::pasteFrom(QClipboard::Mode mode)
 {
+    pasteText(QGuiApplication::clipboard()->text(mode));
+}
+
+void MainWindow::pasteText(const QString& text)
+{
     // The text is read as the desktop writes numbers now: the user may have changed the locale since the
     // window opened.
-    runControl(state_, ControlId::Paste, QGuiApplication::clipboard()->text(mode).toStdString(),
-               numberConventions(QLocale::system()));
+    runControl(state_, ControlId::Paste, text.toStdString(), numberConventions(QLocale::system()));
     render();
+}
+
+void MainWindow::toggleTape()
+{
+    if (tapeWindow_ == nullptr) {
+        tapeWindow_ = new TapeWindow(tape_, this);
+        // A number taken back is pasted into the entry, and the calculator has the keyboard again, so that
+        // the calculation goes on from the keys typed next.
+        connect(tapeWindow_, &TapeWindow::takeBackRequested, this, [this](const QString& number) {
+            pasteText(number);
+            activateWindow();
+        });
+        connect(tapeWindow_, &TapeWindow::closed, this, [this] { activateWindow(); });
+    }
+    if (tapeWindow_->isVisible() && !tapeWindow_->isMinimized()) {
+        tapeWindow_->close();
+    } else {
+        tapeWindow_->open();
+    }
 }
 
 void MainWindow::infoCommand()
@@ -347,6 +382,10 @@ void MainWindow::render()
             break;
         case UiEvent::Kind::Warning:
             showMessage(QMessageBox::Warning, shownText(event.caption), shownText(event.text));
+            break;
+        case UiEvent::Kind::Tape:
+            tape_.add(event.tape);
+            if (tapeWindow_ != nullptr) tapeWindow_->entryAdded();
             break;
         }
     }

@@ -1,14 +1,16 @@
 // The calculator's main window: the menu, the display and indicators, the window's own buttons and boxes,
 // and the keypad. It owns the one calculator state; every click, key and clipboard action calls the engine
 // and then render(), which shows what the state's UiPort asks for (texts, marks, beeps, warnings, focus).
-// It computes nothing itself; the layout is fixed and the window cannot be resized. It is a plain widget
-// with its menu bar above its content, not a QMainWindow, whose room for tool bars and docks it has no use
-// for: that code would only be read into memory at start.
+// It computes nothing itself; the layout is fixed and the window cannot be resized. It keeps the session's
+// tape beside the state, and opens the tape window (shell/tape_window.h) on it from the Edit menu. It is a
+// plain widget with its menu bar above its content, not a QMainWindow, whose room for tool bars and docks
+// it has no use for: that code would only be read into memory at start.
 #pragma once
 
 #include "engine/calculator_state.h"
 #include "engine/command_id.h"
 #include "engine/control_id.h"
+#include "engine/tape.h"
 #include "engine/window_commands.h"
 #include "shell/hyperlink_label.h"
 #include "shell/keyboard_filter.h"
@@ -30,6 +32,7 @@ namespace velmora::shell {
 
 class DisplayEdit;
 class Keypad;
+class TapeWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
     static constexpr QSize clientSize{232, 214};
 
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The address the About box links to; a build setting, validated again before it is opened.
     static QString webAddress();
@@ -73,6 +77,10 @@ private:
     // A middle click in the display pastes the primary selection, by the same rules as Paste.
     void pasteSelectionCommand();
     void pasteFrom(QClipboard::Mode mode);
+    // Paste's calculator half for `text`, read as the desktop writes numbers, then render().
+    void pasteText(const QString& text);
+    // Edit > Tape: opens the tape window, made the first time, or closes it when open.
+    void toggleTape();
     void infoCommand();
     void aboutCommand();
     void updateEditActions();
@@ -80,6 +88,8 @@ private:
     void showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
     CalculatorState state_;
+    // The session's calculations, kept beside the state so that copying a state never copies them.
+    Tape tape_;
     KeyboardFilter keyboard_{state_};
     UrlOpener urlOpener_;
 
@@ -91,6 +101,7 @@ private:
     // The button or box of each ControlId, by its number; none for the Edit menu's items.
     std::array<QAbstractButton*, controlCount> controlButtons_{};
     Keypad* keypad_ = nullptr;
+    TapeWindow* tapeWindow_ = nullptr;  // none until the user first opens the tape
     QAction* cutAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     bool iconPending_ = true;

@@ -3,6 +3,7 @@
 #include "shell/fonts.h"
 #include "shell/palette_colours.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -154,6 +155,11 @@ void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     switch (element) {
     case PE_IndicatorCheckBox: drawOutline(*painter, option->rect, edgeInk(option->palette)); break;
     case PE_IndicatorRadioButton: drawRing(*painter, option->rect, edgeInk(option->palette)); break;
+    case PE_Frame:
+        // The frame of a list, such as the tape's.
+        if (qobject_cast<const QAbstractItemView*>(widget) != nullptr)
+            drawOutline(*painter, option->rect, edgeInk(option->palette));
+        break;
     case PE_PanelLineEdit:
         // A line edit without a frame (the one inside a spin box or a combo box) has no edge of its own.
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)

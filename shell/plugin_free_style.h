@@ -6,10 +6,10 @@
 // groove of two lines, in the palette's dark and light colours, each the whole device pixels that fit in one
 // logical pixel: crisp at any scale, where a style's stretched picture blurs. The groove starts six pixels
 // below the box's top, where a titled frame would run through the middle of its title, so that in every
-// base style the frame keeps off the controls just above and below a box. Check boxes, radio buttons and
-// line edits get an outline of their own over the base style's, in the palette's edge ink (see edgeInk),
-// because most styles draw those edges so faint that on a dark theme the boxes all but vanish. Everything
-// else is the base style's.
+// base style the frame keeps off the controls just above and below a box. Check boxes, radio buttons,
+// line edits and lists (the tape window's) get an outline of their own over the base style's, in the
+// palette's edge ink (see edgeInk), because most styles draw those edges so faint that on a dark theme the
+// boxes all but vanish. Everything else is the base style's.
 #pragma once
 
 #include <QProxyStyle>

@@ -137,6 +137,18 @@ inline constexpr std::array<WindowControl, controlCount> windowControls{{
      KeyScope::Application},
 }};
 
+// The Edit menu's last item, Tape, which opens the tape window and closes it when open. It does nothing to
+// the calculator, so it has no ControlId. Ctrl+T is the cotangent's key (Ctrl with the letter of its
+// reciprocal), so the tape takes the chord with Shift, as Floating Point does; its keys act from every
+// window of the program, the tape window included.
+struct WindowItem {
+    std::string_view face;  // with "&" before its mnemonic
+    std::string_view accessibleName;
+    ShortcutKeys keys;
+    KeyScope scope;
+};
+inline constexpr WindowItem tapeMenuItem{"&Tape", "Tape", {"Ctrl+Shift+T", ""}, KeyScope::Application};
+
 // Whether every ControlId has exactly one row, so that a new control the table lacks does not build.
 constexpr bool everyControlHasOneRow()
 {

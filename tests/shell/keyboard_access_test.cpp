@@ -31,8 +31,8 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A control that keys press: a keypad button with its row of keyShortcuts, or a row of the window's
-// controls table.
+// A control that keys press: a keypad button with its row of keyShortcuts, a row of the window's controls
+// table, or the Edit menu's Tape.
 struct ShortcutRow {
     QString accessibleName;
     QString face;  // as the Info text writes it: a raised part after "^", no mnemonic mark
@@ -55,6 +55,8 @@ std::vector<ShortcutRow> everyShortcut()
         rows.push_back({toQString(control.accessibleName), toQString(control.face).remove(QLatin1Char('&')),
                         control.keys, control.place.kind == ControlKind::EditMenuItem});
     }
+    rows.push_back({toQString(tapeMenuItem.accessibleName), toQString(tapeMenuItem.face).remove(QLatin1Char('&')),
+                    tapeMenuItem.keys, true});
     return rows;
 }
 
@@ -239,7 +241,7 @@ TEST_F(KeyboardAloneTest, EveryShortcutClicksItsControlFromAnywhereInTheWindow)
 {
     click({"Hexadecimal"});  // so that no control is greyed
     for (const ShortcutRow& row : everyShortcut()) {
-        if (row.menuItem) continue;  // the clipboard's keys are the clipboard tests'
+        if (row.menuItem) continue;  // the clipboard's keys are the clipboard tests', the tape's the tape's
         QAbstractButton* control = button(row.accessibleName);
         ASSERT_NE(control, nullptr) << row.accessibleName.toStdString();
         for (std::string_view keys : row.keys) {

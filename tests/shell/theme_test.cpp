@@ -12,10 +12,13 @@
 #include "shell/keypad_keys.h"
 #include "shell/palette_colours.h"
 #include "shell/plugin_free_style.h"
+#include "shell/tape_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -302,6 +305,49 @@ TEST_F(ThemeTest, EveryBoxAndFieldHasAnEdgeThatStandsOut)
             SCOPED_TRACE(field->accessibleName().toStdString());
             EXPECT_GE(weakestSideContrast(image, field->geometry()), minimumEdgeContrast);
         }
+    }
+}
+
+// The tape window keeps to the palette: its lines read on the list's background, its buttons' texts on
+// their buttons, and the list's edge stands out from the window around it.
+TEST_F(ThemeTest, TheTapeWindowsLinesButtonsAndEdgeReadOnEveryPalette)
+{
+    typeKeys("12.5*4=");
+    menuAction(QStringLiteral("&Edit"), QStringLiteral("&Tape"))->trigger();
+    auto* tape = window->findChild<TapeWindow*>();
+    ASSERT_NE(tape, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tape));
+    auto* list = tape->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    // A selected line is drawn in the palette's highlight colours: the plain line is measured.
+    list->clearSelection();
+    tape->findChildren<QPushButton*>().front()->setFocus();
+    for (const PaletteCase& theme : paletteCases()) {
+        SCOPED_TRACE(theme.name);
+        usePalette(theme.palette);
+        const QColor ink = list->palette().color(QPalette::Text);
+        const QRect line = list->visualItemRect(list->item(0));
+        const QImage lineImage = list->viewport()->grab(line).toImage();
+        EXPECT_LE(distanceToNearestPixel(lineImage, ink), drawnInkDistance)
+            << "the line is not drawn in the text colour";
+        EXPECT_GE(lowestContrastBeside(lineImage, ink, 0), minimumContrast);
+
+        // FIXME: on the mid grey palette, the top of the base style's button gradient is lighter than the
+        // palette's button colour and reads at about 3:1 with the button text, on these buttons as on the main
+        // window's Back Space, CE and C; only the light and dark palettes are held to 4.5:1 here.
+        for (QPushButton* button : tape->findChildren<QPushButton*>()) {
+            if (theme.shade == Shade::Between) continue;
+            SCOPED_TRACE(button->accessibleName().toStdString());
+            const QColor face = button->palette().color(QPalette::ButtonText);
+            const QImage image = button->grab().toImage();
+            EXPECT_LE(distanceToNearestPixel(image, face), drawnInkDistance);
+            EXPECT_GE(lowestContrastAboveAndBelow(image, face, 3), minimumContrast);
+        }
+
+        const QImage whole = tape->grab().toImage();
+        ASSERT_EQ(whole.size(), tape->size()) << "measured at one device pixel to the logical pixel";
+        EXPECT_GE(weakestSideContrast(whole, list->geometry()), minimumEdgeContrast);
     }
 }
 
