@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #ifndef VELMORA_WEB_ADDRESS
 #define VELMORA_WEB_ADDRESS "https://velmora-calculator.example/"
 #endif
@@ -103,6 +105,8 @@ MainWindow::MainWindow(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       urlOpener_(openWithDesktop)
 {
+    // The window keeps the session's tape, so the engine reports every step it computes.
+    state_.ui.tapeWanted = true;
     // Once for the program, and before the title is set: a newer Qt tells assistive technology of the new
     // title at once, which makes it pick the window's accessibility interface then, and keep it.
     [[maybe_unused]] static const bool factoryInstalled = [] {
@@ -374,7 +378,7 @@ void MainWindow::render()
     // The events are taken before any is carried out: a warning box runs its own event loop.
     std::vector<UiEvent> events;
     events.swap(ui.events);
-    for (const UiEvent& event : events) {
+    for (UiEvent& event : events) {
         switch (event.kind) {
         case UiEvent::Kind::Beep:
             QApplication::beep();
@@ -384,7 +388,7 @@ void MainWindow::render()
             showMessage(QMessageBox::Warning, shownText(event.caption), shownText(event.text));
             break;
         case UiEvent::Kind::Tape:
-            tape_.add(event.tape);
+            tape_.add(std::move(event.tape));
             if (tapeWindow_ != nullptr) tapeWindow_->entryAdded();
             break;
         }
