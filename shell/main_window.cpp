@@ -6,6 +6,7 @@
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/fonts.h"
+#include "shell/groove_frame.h"
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/number_conventions.h"
@@ -19,7 +20,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -203,9 +203,9 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildControls(QWidget* client)
 {
-    // The group boxes are made first so that they lie under the boxes they frame.
-    place(new QGroupBox(client), 4, 43, 89, 28);
-    place(new QGroupBox(client), 4, 65, 178, 28);
+    // The frames are made first so that they lie under the boxes they frame.
+    place(new GrooveFrame(client), 4, 43, 89, 28);
+    place(new GrooveFrame(client), 4, 65, 178, 28);
 
     display_ = new DisplayEdit(client);
     display_->setGeometry(4, 0, 225, 22);

@@ -1,7 +1,10 @@
 #include "shell/palette_colours.h"
 
+#include "shell/srgb_channel_table.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 
 namespace velmora::shell {
@@ -18,8 +21,13 @@ const QColor faceRedOnDark(255, 128, 120);
 const QColor linkBlue(0, 0, 255);
 const QColor linkRed(255, 0, 0);
 
-double linearChannel(double value)
+// A channel's light, from its 16-bit value. An 8-bit colour, which is every colour of a palette but a rare
+// theme's, is looked up; another is computed the same way.
+double linearChannel(int channel16)
 {
+    constexpr int perByte = 257;  // 0xffff / 0xff: an 8-bit value c is stored as c * 257
+    if (channel16 % perByte == 0) return srgbChannelLight[static_cast<std::size_t>(channel16 / perByte)];
+    const double value = static_cast<float>(channel16) / 65535.0F;
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
@@ -33,9 +41,8 @@ QColor mixed(const QColor& ink, const QColor& toward, double share)
 
 double relativeLuminance(const QColor& colour)
 {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF())
-           + 0.0722 * linearChannel(rgb.blueF());
+    const QRgba64 rgb = colour.rgba64();
+    return 0.2126 * linearChannel(rgb.red()) + 0.7152 * linearChannel(rgb.green()) + 0.0722 * linearChannel(rgb.blue());
 }
 
 double contrastRatio(const QColor& first, const QColor& second)

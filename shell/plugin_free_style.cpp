@@ -1,10 +1,8 @@
 #include "shell/plugin_free_style.h"
 
-#include "shell/fonts.h"
 #include "shell/palette_colours.h"
 
 #include <QAbstractItemView>
-#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
@@ -58,12 +56,6 @@ private:
     std::optional<QIcon> icon_;
 };
 
-bool isTitlelessGroupBox(const QWidget* widget)
-{
-    const auto* box = qobject_cast<const QGroupBox*>(widget);
-    return box != nullptr && box->title().isEmpty() && !box->isCheckable();
-}
-
 // Fills the device pixels of `deviceRect`, whatever the painter's scale: the rectangle is mapped back to
 // logical coordinates, whose edges then fall exactly on the device pixels' edges.
 void fillDevicePixels(QPainter& painter, const QTransform& toLogical, const QRect& deviceRect, const QColor& colour)
@@ -71,33 +63,8 @@ void fillDevicePixels(QPainter& painter, const QTransform& toLogical, const QRec
     painter.fillRect(toLogical.mapRect(QRectF(deviceRect)), colour);
 }
 
-// An etched groove around `frame`: a dark outline, and a light one a line further in and to the right,
-// each line as many whole device pixels as fit in one logical pixel, so that it never reaches a neighbour.
-void drawGroove(QPainter& painter, const QRect& frame, const QPalette& palette)
-{
-    const QTransform toDevice = painter.deviceTransform();
-    const QRectF device = toDevice.mapRect(QRectF(frame));
-    const int left = static_cast<int>(std::lround(device.left()));
-    const int top = static_cast<int>(std::lround(device.top()));
-    const int right = static_cast<int>(std::lround(device.right()));  // one past the last pixel
-    const int bottom = static_cast<int>(std::lround(device.bottom()));
-    const int line = std::max(1, static_cast<int>(std::floor(toDevice.m22())));
-    const QTransform toLogical = toDevice.inverted();
-
-    auto outline = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
-        fillDevicePixels(painter, toLogical, QRect(x0, y0, x1 - x0, line), colour);         // top
-        fillDevicePixels(painter, toLogical, QRect(x0, y1 - line, x1 - x0, line), colour);  // bottom
-        fillDevicePixels(painter, toLogical, QRect(x0, y0, line, y1 - y0), colour);         // left
-        fillDevicePixels(painter, toLogical, QRect(x1 - line, y0, line, y1 - y0), colour);  // right
-    };
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    outline(left + line, top + line, right, bottom, palette.color(QPalette::Light));
-    outline(left, top, right - line, bottom - line, palette.color(QPalette::Dark));
-    painter.restore();
-}
-
-// An outline of one line around `frame` in `colour`, the line drawn as in drawGroove.
+// An outline of one line around `frame` in `colour`: as many whole device pixels as fit in one logical pixel,
+// so that it never reaches a neighbour.
 void drawOutline(QPainter& painter, const QRect& frame, const QColor& colour)
 {
     const QTransform toDevice = painter.deviceTransform();
@@ -142,15 +109,6 @@ QIcon PluginFreeStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
 void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const
 {
-    if (element == PE_FrameGroupBox && isTitlelessGroupBox(widget)) {
-        QRect frame = option->rect;
-        // A window enlarged with the desktop's font (see enlargeLayout) keeps the frame as far from its
-        // neighbours.
-        const double zoom = layoutZoom(widget->font());
-        frame.setTop(option->rect.top() + static_cast<int>(std::lround(titlelessFrameInset * zoom)));
-        drawGroove(*painter, frame, option->palette);
-        return;
-    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     switch (element) {
     case PE_IndicatorCheckBox: drawOutline(*painter, option->rect, edgeInk(option->palette)); break;

@@ -1,14 +1,14 @@
 // The window's boxes and frames drawn at the scales of common screens (1, 1.25, 1.5, 2 and 3 device pixels
 // to the logical pixel) in the Fusion and the Windows style: every check box and radio button is drawn
-// whole, with nothing of it beyond its own rectangle; a titleless group box's frame has crisp lines of the
+// whole, with nothing of it beyond its own rectangle; the grooves framing rows of boxes have crisp lines of the
 // palette's colours and no smoothed pixels; and no frame line runs through a control of the window.
 
+#include "shell/groove_frame.h"
 #include "shell/main_window.h"
 #include "shell/plugin_free_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -121,36 +121,32 @@ TEST(DrawingTest, CheckBoxesAndRadioButtonsAreDrawnWholeInsideTheirRectangles)
     }
 }
 
-TEST(DrawingTest, TitlelessGroupBoxFramesAreCrispLinesAtEveryScale)
+TEST(DrawingTest, GrooveFramesAreCrispLinesAtEveryScale)
 {
-    for (const char* style : styleNames) {
-        PluginFreeStyle ours(QStyleFactory::create(QString::fromLatin1(style)));
-        QGroupBox box;
-        box.setStyle(&ours);
-        box.resize(89, 28);
-        const QPalette& palette = box.palette();
-        const std::set<QRgb> inks{palette.color(QPalette::Window).rgb(), palette.color(QPalette::Light).rgb(),
-                                  palette.color(QPalette::Dark).rgb()};
-        for (qreal scale : scales) {
-            SCOPED_TRACE(traceOf(style, scale));
-            const QImage image = renderedAt(box, scale, QWidget::DrawWindowBackground);
-            int smoothed = 0;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) smoothed += inks.count(image.pixel(x, y)) == 0 ? 1 : 0;
-            }
-            EXPECT_EQ(smoothed, 0) << "pixels of neither the window nor the frame's two colours";
+    GrooveFrame box;
+    box.resize(89, 28);
+    const QPalette& palette = box.palette();
+    const std::set<QRgb> inks{palette.color(QPalette::Window).rgb(), palette.color(QPalette::Light).rgb(),
+                              palette.color(QPalette::Dark).rgb()};
+    for (qreal scale : scales) {
+        SCOPED_TRACE(scale);
+        const QImage image = renderedAt(box, scale, QWidget::DrawWindowBackground);
+        int smoothed = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) smoothed += inks.count(image.pixel(x, y)) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(smoothed, 0) << "pixels of neither the window nor the frame's two colours";
 
-            // Down the middle: the window colour, then the dark line and the light one, each as many whole
-            // device pixels as fit in a logical pixel, starting where the frame is inset.
-            const int line = std::max(1, static_cast<int>(std::floor(scale)));
-            const int top = static_cast<int>(std::lround(PluginFreeStyle::titlelessFrameInset * scale));
-            const int x = image.width() / 2;
-            for (int y = 0; y < top + 2 * line; ++y) {
-                const QPalette::ColorRole expected = y < top          ? QPalette::Window
-                                                     : y < top + line ? QPalette::Dark
-                                                                      : QPalette::Light;
-                EXPECT_EQ(image.pixel(x, y), palette.color(expected).rgb()) << "row " << y;
-            }
+        // Down the middle: the window colour, then the dark line and the light one, each as many whole
+        // device pixels as fit in a logical pixel, starting where the frame is inset.
+        const int line = std::max(1, static_cast<int>(std::floor(scale)));
+        const int top = static_cast<int>(std::lround(GrooveFrame::grooveInset * scale));
+        const int x = image.width() / 2;
+        for (int y = 0; y < top + 2 * line; ++y) {
+            const QPalette::ColorRole expected = y < top          ? QPalette::Window
+                                                 : y < top + line ? QPalette::Dark
+                                                                  : QPalette::Light;
+            EXPECT_EQ(image.pixel(x, y), palette.color(expected).rgb()) << "row " << y;
         }
     }
 }
@@ -160,15 +156,15 @@ TEST(DrawingTest, NoFrameLineRunsThroughAControl)
     for (const char* style : styleNames) {
         StyledWindow styled(style);
         QWidget& client = styled.client();
-        const auto frames = client.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+        const auto frames = client.findChildren<GrooveFrame*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(frames.size(), 2);
         for (qreal scale : scales) {
             SCOPED_TRACE(traceOf(style, scale));
-            for (QGroupBox* frame : frames) {
+            for (GrooveFrame* frame : frames) {
                 const QImage image = renderedAt(*frame, scale, QWidget::DrawWindowBackground);
                 const QRgb background = frame->palette().color(QPalette::Window).rgb();
                 for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (qobject_cast<QGroupBox*>(control) != nullptr) continue;
+                    if (qobject_cast<GrooveFrame*>(control) != nullptr) continue;
                     // The control's rectangle in the frame's device pixels, every pixel it touches.
                     const QRectF area(QRectF(control->geometry()).translated(-frame->pos()));
                     const QRect pixels(QPoint(static_cast<int>(std::floor(area.left() * scale)),

@@ -12,6 +12,7 @@
 #include "shell/keypad_keys.h"
 #include "shell/palette_colours.h"
 #include "shell/plugin_free_style.h"
+#include "shell/srgb_channel_table.h"
 #include "shell/tape_window.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <map>
 
@@ -174,6 +177,30 @@ TEST(ContrastRatio, FollowsTheAccessibilityGuidelinesFormula)
     EXPECT_NEAR(contrastRatio(QColor(0, 0, 255), Qt::white), 8.59, 0.01);
     EXPECT_NEAR(contrastRatio(QColor(255, 0, 0), Qt::white), 4.00, 0.01);
     EXPECT_NEAR(contrastRatio(QColor(118, 118, 118), Qt::white), 4.54, 0.01);
+}
+
+TEST(ContrastRatio, LooksUpEveryChannelAsTheFormulaWithPowGivesIt)
+{
+    // The luminance looks 8-bit channels up in a table written beforehand; it must hold the same doubles as
+    // the formula computed here, to the last bit, or an ink chosen near its threshold could change. A 16-bit channel
+    // between two 8-bit values is computed, not looked up.
+    auto light = [](float value) {
+        const double channel = value;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    for (int value = 0; value <= 255; ++value) {
+        SCOPED_TRACE(value);
+        const QColor grey(value, value, value);
+        const double expected =
+            0.2126 * light(grey.redF()) + 0.7152 * light(grey.greenF()) + 0.0722 * light(grey.blueF());
+        EXPECT_EQ(srgbChannelLight[static_cast<std::size_t>(value)], light(grey.redF()));
+        EXPECT_EQ(relativeLuminance(grey), expected);
+    }
+    for (const QColor& colour : {QColor::fromRgba64(1000, 40000, 65534), QColor::fromHsv(200, 120, 90)}) {
+        const QColor rgb = colour.toRgb();
+        EXPECT_EQ(relativeLuminance(colour),
+                  0.2126 * light(rgb.redF()) + 0.7152 * light(rgb.greenF()) + 0.0722 * light(rgb.blueF()));
+    }
 }
 
 TEST_F(ThemeTest, KeyFacesReadOnTheirButtonsAndKeepTheirHues)
