@@ -49,25 +49,33 @@ native=build/release/cli/velmora-keys
 cross=build/$architecture/cli/velmora-keys
 
 # Each golden line "KEYS => "DISPLAY"" gives its keys; --json shows the display with the memory and operator
-# fields, the beeps and the warnings, so that any difference a user could see shows.
+# fields, the beeps and the warnings, so that any difference a user could see shows. The tape's golden file
+# gives its keys as "> KEYS" lines, followed by what they print; those run with --tape as well, so that the
+# tape's entries are compared too.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 differ=0
 lines=0
 for golden in tests/cli/golden/*.txt; do
     name="$(basename "$golden" .txt)"
-    awk '!/^$/ && !/^#/ {
-             arrow = index($0, " => \"")
-             if (arrow == 0) { print FILENAME ":" FNR ": not a golden line" > "/dev/stderr"; exit 1 }
-             print FNR "\t" substr($0, 1, arrow - 1)
-         }' "$golden" >"$scratch/$name.lines"
+    options=(--json)
+    if grep -q '^> ' "$golden"; then
+        options+=(--tape)
+        awk '/^> / { print FNR "\t" substr($0, 3) }' "$golden" >"$scratch/$name.lines"
+    else
+        awk '!/^$/ && !/^#/ {
+                 arrow = index($0, " => \"")
+                 if (arrow == 0) { print FILENAME ":" FNR ": not a golden line" > "/dev/stderr"; exit 1 }
+                 print FNR "\t" substr($0, 1, arrow - 1)
+             }' "$golden" >"$scratch/$name.lines"
+    fi
     cut -f2- "$scratch/$name.lines" >"$scratch/$name.keys"
     lines=$((lines + $(wc -l <"$scratch/$name.keys")))
 
     nativeStatus=0
-    "$native" --json <"$scratch/$name.keys" >"$scratch/$name.amd64" 2>/dev/null || nativeStatus=$?
+    "$native" "${options[@]}" <"$scratch/$name.keys" >"$scratch/$name.amd64" 2>/dev/null || nativeStatus=$?
     crossStatus=0
-    "$emulator" "$cross" --json <"$scratch/$name.keys" >"$scratch/$name.cross" 2>/dev/null || crossStatus=$?
+    "$emulator" "$cross" "${options[@]}" <"$scratch/$name.keys" >"$scratch/$name.cross" 2>/dev/null || crossStatus=$?
 
     if [ "$nativeStatus" -ne "$crossStatus" ]; then
         echo "$step: $golden: velmora-keys ended with status $nativeStatus on amd64 but $crossStatus on $architecture"
