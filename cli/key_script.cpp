@@ -165,6 +165,16 @@ void takeEvents(CalculatorState& state, LineResult& result, TapeShown tape)
     state.ui.events.clear();
 }
 
+// The base, angle unit and boxes, as the fields that end a line's object and each of its tape entries.
+void appendJsonModes(std::string& out, const Modes& modes)
+{
+    out += ", \"base\": ";
+    out += std::to_string(modes.base);
+    out += modes.angle == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
+    out += modes.floatingPoint ? ", \"float\": true" : ", \"float\": false";
+    out += modes.arc ? ", \"arc\": true" : ", \"arc\": false";
+}
+
 void appendJsonTape(std::string& out, const std::vector<TapeEntry>& tape)
 {
     out += ", \"tape\": [";
@@ -173,7 +183,7 @@ void appendJsonTape(std::string& out, const std::vector<TapeEntry>& tape)
         out += "{\"line\": ";
         appendJsonString(out, tapeLine(entry));
         out += ", \"step\": ";
-        appendJsonString(out, tapeStepName(entry.step));
+        appendJsonString(out, keyName(entry.step));
         out += ", \"first\": ";
         if (entry.first.empty()) {
             out += "null";
@@ -182,7 +192,7 @@ void appendJsonTape(std::string& out, const std::vector<TapeEntry>& tape)
         }
         out += ", \"waiting\": ";
         if (entry.waiting) {
-            appendJsonString(out, tapeStepName(*entry.waiting));
+            appendJsonString(out, keyName(*entry.waiting));
         } else {
             out += "null";
         }
@@ -191,11 +201,8 @@ void appendJsonTape(std::string& out, const std::vector<TapeEntry>& tape)
         out += ", \"result\": ";
         appendJsonString(out, entry.result);
         out += entry.error ? ", \"error\": true" : ", \"error\": false";
-        out += ", \"base\": ";
-        out += std::to_string(entry.modes.base);
-        out += entry.modes.angle == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
-        out += entry.modes.floatingPoint ? ", \"float\": true" : ", \"float\": false";
-        out += entry.modes.arc ? ", \"arc\": true}" : ", \"arc\": false}";
+        appendJsonModes(out, entry.modes);
+        out += '}';
     }
     out += ']';
 }
@@ -345,11 +352,7 @@ void appendOutput(std::string& out, const CalculatorState& state, const LineResu
     } else {
         out += "null";
     }
-    out += ", \"base\": ";
-    out += std::to_string(state.modes.base);
-    out += state.modes.angle == AngleMode::Degrees ? ", \"angle\": \"deg\"" : ", \"angle\": \"rad\"";
-    out += state.modes.floatingPoint ? ", \"float\": true" : ", \"float\": false";
-    out += state.modes.arc ? ", \"arc\": true" : ", \"arc\": false";
+    appendJsonModes(out, state.modes);
     if (tape == TapeShown::Yes) appendJsonTape(out, result.tape);
     out += '}';
 }

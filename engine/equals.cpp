@@ -153,21 +153,21 @@ void pressEquals(CalculatorState& state)
     finishCalculation(state);
 }
 
-void finishCalculation(CalculatorState& state, LastDigit lastDigit, std::optional<TapeStep> oneNumberStep)
+void finishCalculation(CalculatorState& state, LastDigit lastDigit, std::optional<CommandId> oneNumberKey)
 {
     if (!state.calculation || state.calculation->waiting == Waiting::Nothing) return;
-    std::optional<TapeEntry> step = oneNumberStep
-                                        ? beginStep(state, *oneNumberStep, Operands::One)
-                                        : beginStep(state, waitingStep(state.calculation->waiting), Operands::Two);
+    std::optional<TapeEntry> step = oneNumberKey
+                                        ? beginStep(state, *oneNumberKey, Operands::One)
+                                        : beginStep(state, waitingKey(state.calculation->waiting), Operands::Two);
     completeCalculation(state, *state.calculation, lastDigit);
     reportShownStep(state, std::move(step));
 }
 
 void pressPercent(CalculatorState& state)
 {
-    std::optional<TapeEntry> step = beginStep(state, TapeStep::Percent, Operands::Two);
+    std::optional<TapeEntry> step = beginStep(state, CommandId::Percent, Operands::Two);
     if (step && state.calculation && state.calculation->waiting != Waiting::Nothing) {
-        step->waiting = waitingStep(state.calculation->waiting);
+        step->waiting = waitingKey(state.calculation->waiting);
     }
     showPercentage(state);
     reportShownStep(state, std::move(step));

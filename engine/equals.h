@@ -17,7 +17,7 @@ void pressEquals(CalculatorState& state);
 // number with a fraction, use the floats. 1/x ends a float quotient with its last digit raised, and reports
 // the step to the tape as its own key on one number rather than as the division it computes.
 void finishCalculation(CalculatorState& state, LastDigit lastDigit = LastDigit::AsCut,
-                       std::optional<TapeStep> oneNumberStep = std::nullopt);
+                       std::optional<CommandId> oneNumberKey = std::nullopt);
 
 // The handler of %: a x b / base² for the held first operand a (0 when none is held) and the current
 // number b. The shown percentage counts as a number entered.

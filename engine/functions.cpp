@@ -48,7 +48,7 @@ void changeSign(CalculatorState& state)
 void pressSquare(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    std::optional<TapeEntry> step = beginStep(state, TapeStep::Square, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, CommandId::Square, Operands::One);
     if (!state.modes.floatingPoint) {
         const FixedNumber& x = currentNumber(state).exact;
         showExactResult(state, fixedMultiply(x, x, state.modes.base));
@@ -65,13 +65,13 @@ void pressReciprocal(CalculatorState& state)
     // 1 / x as the = key computes it, with 1 as the first operand; the last digit of an unfinished float
     // quotient is raised.
     state.calculation = Calculation{{FixedNumber{.integerPart = 1}, Float80::fromInteger(1)}, Waiting::Divide};
-    finishCalculation(state, LastDigit::Raised, TapeStep::Reciprocal);
+    finishCalculation(state, LastDigit::Raised, CommandId::Reciprocal);
 }
 
 void pressSquareRoot(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    std::optional<TapeEntry> step = beginStep(state, TapeStep::SquareRoot, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, CommandId::SquareRoot, Operands::One);
     showFloatResult(state, squareRoot(displayedFloat(state), Rounding::ToNearest));
     reportShownStep(state, std::move(step));
 }
@@ -79,7 +79,7 @@ void pressSquareRoot(CalculatorState& state)
 void pressLog(CalculatorState& state)
 {
     if (displayIsEmpty(state)) return;
-    std::optional<TapeEntry> step = beginStep(state, TapeStep::Log, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, CommandId::Log, Operands::One);
     showFloatResult(state, velmora::commonLogarithm(displayedFloat(state)));
     reportShownStep(state, std::move(step));
 }
@@ -88,8 +88,8 @@ void pressExponential(CalculatorState& state, Exponential key)
 {
     // e^x needs a number; 2^x and 10^x take the current number's float (2^x right after C shows 1).
     if (key == Exponential::EToX && displayIsEmpty(state)) return;
-    static constexpr TapeStep steps[] = {TapeStep::TwoToX, TapeStep::TenToX, TapeStep::EToX};
-    std::optional<TapeEntry> step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
+    static constexpr CommandId keys[] = {CommandId::TwoToX, CommandId::TenToX, CommandId::EToX};
+    std::optional<TapeEntry> step = beginStep(state, keys[static_cast<std::size_t>(key)], Operands::One);
     const Float80 y = displayedFloat(state);
     switch (key) {
     case Exponential::TwoToX: showFloatResult(state, powerOfTwo(y)); break;
@@ -131,9 +131,9 @@ Float80 inverseTrigonometric(Trigonometric key, Float80 x, AngleUnit unit)
 
 void pressTrigonometric(CalculatorState& state, Trigonometric key)
 {
-    static constexpr TapeStep steps[] = {TapeStep::Sine,     TapeStep::Cosine, TapeStep::Tangent,
-                                         TapeStep::Cosecant, TapeStep::Secant, TapeStep::Cotangent};
-    std::optional<TapeEntry> step = beginStep(state, steps[static_cast<std::size_t>(key)], Operands::One);
+    static constexpr CommandId keys[] = {CommandId::Sin, CommandId::Cos, CommandId::Tan,
+                                         CommandId::Csc, CommandId::Sec, CommandId::Cot};
+    std::optional<TapeEntry> step = beginStep(state, keys[static_cast<std::size_t>(key)], Operands::One);
     const AngleUnit unit = state.modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
     const Float80 angle = functionArgument(state, FloatReading::WholeNumber);
     const Float80 result =

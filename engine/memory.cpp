@@ -20,7 +20,7 @@ std::string memoryText(const CalculatorState& state)
 }
 
 // MS, and M+ or M- on an empty memory, which store the number as it is; the tape names the key pressed.
-void memoryStore(CalculatorState& state, TapeStep pressed)
+void memoryStore(CalculatorState& state, CommandId pressed)
 {
     std::optional<TapeEntry> step = beginStep(state, pressed, Operands::One);
     state.memory = currentNumber(state);
@@ -33,12 +33,12 @@ void memoryStore(CalculatorState& state, TapeStep pressed)
 // sum that does not fit is the overflow error, and the memory stays as it was.
 void changeMemory(CalculatorState& state, Operation operation)
 {
+    const CommandId pressed = operation == Operation::Add ? CommandId::MemoryAdd : CommandId::MemorySubtract;
     if (!state.memory) {
-        memoryStore(state, operation == Operation::Add ? TapeStep::MemoryAdd : TapeStep::MemorySubtract);
+        memoryStore(state, pressed);
         return;
     }
-    std::optional<TapeEntry> step =
-        beginStep(state, operation == Operation::Add ? TapeStep::MemoryAdd : TapeStep::MemorySubtract, Operands::One);
+    std::optional<TapeEntry> step = beginStep(state, pressed, Operands::One);
     const HeldNumber& x = currentNumber(state);
     FixedResult sum = fixedOperation(operation, state.memory->exact, x.exact, state.modes.base);
     if (!sum.ok()) {
@@ -71,7 +71,7 @@ void memoryRecall(CalculatorState& state)
 
 void memoryStore(CalculatorState& state)
 {
-    memoryStore(state, TapeStep::MemoryStore);
+    memoryStore(state, CommandId::MemoryStore);
 }
 
 void memoryAdd(CalculatorState& state)

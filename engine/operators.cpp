@@ -25,7 +25,7 @@ Evaluation evaluateFloat(CalculatorState& state, Calculation& calculation, bool 
         if (numberShown) calculation.firstOperand.floating = currentNumber(state).floating;
         return Evaluation::Done;
     }
-    std::optional<TapeEntry> step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
+    std::optional<TapeEntry> step = beginStep(state, waitingKey(calculation.waiting), Operands::Two);
     std::optional<Float80> result =
         floatOperation(*operation, calculation.firstOperand.floating, currentNumber(state).floating);
     if (!result || !canShowFloat(*result, state.modes.base)) {
@@ -49,7 +49,7 @@ Evaluation evaluateExact(CalculatorState& state, Calculation& calculation, bool 
     // A division by an empty entry waits for its divisor; the held operand stays.
     if (operation == Operation::Divide && !numberShown) return Evaluation::Done;
 
-    std::optional<TapeEntry> step = beginStep(state, waitingStep(calculation.waiting), Operands::Two);
+    std::optional<TapeEntry> step = beginStep(state, waitingKey(calculation.waiting), Operands::Two);
     FixedResult result =
         fixedOperation(*operation, calculation.firstOperand.exact, currentNumber(state).exact, state.modes.base);
     if (!result.ok()) {
@@ -76,18 +76,18 @@ void waitFor(CalculatorState& state, Waiting step)
 
 }  // namespace
 
-TapeStep waitingStep(Waiting waiting)
+CommandId waitingKey(Waiting waiting)
 {
     switch (waiting) {
-    case Waiting::Subtract: return TapeStep::Subtract;
-    case Waiting::Multiply: return TapeStep::Multiply;
-    case Waiting::Divide: return TapeStep::Divide;
-    case Waiting::Power: return TapeStep::Power;
-    case Waiting::Hypotenuse: return TapeStep::Hypotenuse;
+    case Waiting::Subtract: return CommandId::Subtract;
+    case Waiting::Multiply: return CommandId::Multiply;
+    case Waiting::Divide: return CommandId::Divide;
+    case Waiting::Power: return CommandId::Power;
+    case Waiting::Hypotenuse: return CommandId::Hypotenuse;
     case Waiting::Nothing:
     case Waiting::Add: break;
     }
-    return TapeStep::Add;
+    return CommandId::Add;
 }
 
 HeldNumber exactOperand(const FixedNumber& number, unsigned base)

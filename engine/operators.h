@@ -22,8 +22,8 @@ namespace velmora {
 // after a chain of exact operations use the running result.
 HeldNumber exactOperand(const FixedNumber& number, unsigned base);
 
-// The tape's step for a waiting operation; Nothing never reaches the tape.
-TapeStep waitingStep(Waiting waiting);
+// The key of a waiting operation, which names its step on the tape; Nothing never reaches the tape.
+CommandId waitingKey(Waiting waiting);
 
 // One of CommandId::Add, Subtract, Multiply, Divide.
 void pressOperator(CalculatorState& state, CommandId command);

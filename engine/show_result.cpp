@@ -50,11 +50,11 @@ std::string numberText(const HeldNumber& number, const Modes& modes)
     return formatFixed(number.exact, modes.base).text;
 }
 
-std::optional<TapeEntry> beginStep(CalculatorState& state, TapeStep step, Operands operands)
+std::optional<TapeEntry> beginStep(CalculatorState& state, CommandId key, Operands operands)
 {
     if (!state.ui.tapeWanted) return std::nullopt;
     TapeEntry entry;
-    entry.step = step;
+    entry.step = key;
     entry.modes = state.modes;
     if (operands == Operands::Two && state.calculation) {
         entry.first = numberText(state.calculation->firstOperand, state.modes);

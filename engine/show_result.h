@@ -33,7 +33,7 @@ std::string numberText(const HeldNumber& number, const Modes& modes);
 // two numbers, each written as the display writes a number in the modes of the time. Nothing while no tape
 // is wanted.
 enum class Operands : std::uint8_t { One, Two };
-std::optional<TapeEntry> beginStep(CalculatorState& state, TapeStep step, Operands operands);
+std::optional<TapeEntry> beginStep(CalculatorState& state, CommandId key, Operands operands);
 
 // Reports a step that ended with the result that `writeResult()` writes, or with the error text when it
 // failed. Nothing is written while no tape is wanted.

@@ -1,5 +1,7 @@
 #include "engine/tape.h"
 
+#include "engine/key_names.h"
+
 #include <array>
 #include <utility>
 
@@ -15,46 +17,52 @@ enum class Shape : std::uint8_t {
     Memory,      // m+ 3 = 8
 };
 
+// How a line writes a step, and what a screen reader says for its key. A line names the key as velmora-keys
+// names it (engine/key_names.h).
 struct StepWords {
-    TapeStep step;
-    std::string_view sign;    // the key as velmora-keys names it
-    std::string_view spoken;  // the words a screen reader says for it
+    CommandId key;
+    std::string_view spoken;
     Shape shape;
 };
 
-// One table for the line and the sentence, so that the two always tell the same step.
 constexpr std::array stepWords{
-    StepWords{TapeStep::Add, "+", "plus", Shape::TwoNumbers},
-    StepWords{TapeStep::Subtract, "-", "minus", Shape::TwoNumbers},
-    StepWords{TapeStep::Multiply, "x", "times", Shape::TwoNumbers},
-    StepWords{TapeStep::Divide, "/", "divided by", Shape::TwoNumbers},
-    StepWords{TapeStep::Power, "x^n", "to the power of", Shape::TwoNumbers},
-    StepWords{TapeStep::Hypotenuse, "hyp", "hypotenuse with", Shape::TwoNumbers},
-    StepWords{TapeStep::Percent, "%", "percent", Shape::Percent},
-    StepWords{TapeStep::SquareRoot, "sqrt", "square root of", Shape::OneNumber},
-    StepWords{TapeStep::Square, "x^2", "square of", Shape::OneNumber},
-    StepWords{TapeStep::Reciprocal, "1/x", "reciprocal of", Shape::OneNumber},
-    StepWords{TapeStep::Sine, "sin", "sine of", Shape::Angle},
-    StepWords{TapeStep::Cosine, "cos", "cosine of", Shape::Angle},
-    StepWords{TapeStep::Tangent, "tan", "tangent of", Shape::Angle},
-    StepWords{TapeStep::Cosecant, "csc", "cosecant of", Shape::Angle},
-    StepWords{TapeStep::Secant, "sec", "secant of", Shape::Angle},
-    StepWords{TapeStep::Cotangent, "cot", "cotangent of", Shape::Angle},
-    StepWords{TapeStep::Log, "log", "logarithm of", Shape::OneNumber},
-    StepWords{TapeStep::TwoToX, "2^x", "2 to the power of", Shape::OneNumber},
-    StepWords{TapeStep::TenToX, "10^x", "10 to the power of", Shape::OneNumber},
-    StepWords{TapeStep::EToX, "e^x", "e to the power of", Shape::OneNumber},
-    StepWords{TapeStep::MemoryStore, "ms", "memory store", Shape::Memory},
-    StepWords{TapeStep::MemoryAdd, "m+", "memory add", Shape::Memory},
-    StepWords{TapeStep::MemorySubtract, "m-", "memory subtract", Shape::Memory},
+    StepWords{CommandId::Add, "plus", Shape::TwoNumbers},
+    StepWords{CommandId::Subtract, "minus", Shape::TwoNumbers},
+    StepWords{CommandId::Multiply, "times", Shape::TwoNumbers},
+    StepWords{CommandId::Divide, "divided by", Shape::TwoNumbers},
+    StepWords{CommandId::Power, "to the power of", Shape::TwoNumbers},
+    StepWords{CommandId::Hypotenuse, "hypotenuse with", Shape::TwoNumbers},
+    StepWords{CommandId::Percent, "percent", Shape::Percent},
+    StepWords{CommandId::SquareRoot, "square root of", Shape::OneNumber},
+    StepWords{CommandId::Square, "square of", Shape::OneNumber},
+    StepWords{CommandId::Reciprocal, "reciprocal of", Shape::OneNumber},
+    StepWords{CommandId::Sin, "sine of", Shape::Angle},
+    StepWords{CommandId::Cos, "cosine of", Shape::Angle},
+    StepWords{CommandId::Tan, "tangent of", Shape::Angle},
+    StepWords{CommandId::Csc, "cosecant of", Shape::Angle},
+    StepWords{CommandId::Sec, "secant of", Shape::Angle},
+    StepWords{CommandId::Cot, "cotangent of", Shape::Angle},
+    StepWords{CommandId::Log, "logarithm of", Shape::OneNumber},
+    StepWords{CommandId::TwoToX, "2 to the power of", Shape::OneNumber},
+    StepWords{CommandId::TenToX, "10 to the power of", Shape::OneNumber},
+    StepWords{CommandId::EToX, "e to the power of", Shape::OneNumber},
+    StepWords{CommandId::MemoryStore, "memory store", Shape::Memory},
+    StepWords{CommandId::MemoryAdd, "memory add", Shape::Memory},
+    StepWords{CommandId::MemorySubtract, "memory subtract", Shape::Memory},
 };
 
-const StepWords& wordsFor(TapeStep step)
+const StepWords& wordsFor(CommandId key)
 {
     for (const StepWords& words : stepWords) {
-        if (words.step == step) return words;
+        if (words.key == key) return words;
     }
     return stepWords.front();
+}
+
+// A key as a line writes it, or as a sentence says it.
+std::string_view keyWord(CommandId key, bool spoken)
+{
+    return spoken ? wordsFor(key).spoken : keyName(key);
 }
 
 struct BaseWords {
@@ -105,7 +113,7 @@ private:
 std::string writeEntry(const TapeEntry& entry, bool spoken)
 {
     const StepWords& words = wordsFor(entry.step);
-    const std::string_view key = spoken ? words.spoken : words.sign;
+    const std::string_view key = keyWord(entry.step, spoken);
     const std::string_view equals = spoken ? "equals" : "=";
     const bool arc = entry.modes.arc && words.shape == Shape::Angle;
     const std::string_view unit =
@@ -115,7 +123,7 @@ std::string writeEntry(const TapeEntry& entry, bool spoken)
     case Shape::TwoNumbers: line << entry.first << key << entry.second; break;
     case Shape::Percent:
         line << entry.first;
-        if (entry.waiting) line << (spoken ? wordsFor(*entry.waiting).spoken : wordsFor(*entry.waiting).sign);
+        if (entry.waiting) line << keyWord(*entry.waiting, spoken);
         line << entry.second << key;
         break;
     case Shape::OneNumber:
@@ -126,7 +134,7 @@ std::string writeEntry(const TapeEntry& entry, bool spoken)
         break;
     }
     // MS stores its number as it is: the memory after it says nothing more.
-    const bool resultSaid = !(entry.step == TapeStep::MemoryStore && !entry.error);
+    const bool resultSaid = !(entry.step == CommandId::MemoryStore && !entry.error);
     if (resultSaid) {
         if (entry.error) {
             line << equals << trimmed(entry.result, spoken ? " *" : " ");
@@ -161,11 +169,6 @@ std::string tapeLine(const TapeEntry& entry)
 std::string spokenLine(const TapeEntry& entry)
 {
     return writeEntry(entry, true);
-}
-
-std::string_view tapeStepName(TapeStep step)
-{
-    return wordsFor(step).sign;
 }
 
 }  // namespace velmora

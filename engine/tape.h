@@ -5,6 +5,7 @@
 // the tape; the tape lives for the session only and leaves it through the clipboard.
 #pragma once
 
+#include "engine/command_id.h"
 #include "engine/modes.h"
 
 #include <cstddef>
@@ -16,45 +17,16 @@
 
 namespace velmora {
 
-// What a step did, named after the key that made it.
-enum class TapeStep : std::uint8_t {
-    // Two numbers: by = or by the next operator of a chain.
-    Add,
-    Subtract,
-    Multiply,
-    Divide,
-    Power,       // x^N
-    Hypotenuse,  // HYP
-    // % of the held first operand, with the operation that waited when % was pressed.
-    Percent,
-    // One number: the function keys. With the Arc box on, the trigonometric keys are their inverses.
-    SquareRoot,
-    Square,
-    Reciprocal,
-    Sine,
-    Cosine,
-    Tangent,
-    Cosecant,
-    Secant,
-    Cotangent,
-    Log,
-    TwoToX,
-    TenToX,
-    EToX,
-    // The memory keys, with the number they stored and the memory after.
-    MemoryStore,
-    MemoryAdd,
-    MemorySubtract,
-};
-
 struct TapeEntry {
-    TapeStep step = TapeStep::Add;
-    std::string first;                // the held first operand of a two-number step or %; empty for one number
-    std::string second;               // the number the key took: the second operand, or the function's argument
-    std::string result;               // the result, the memory after a memory key, or the error text
-    bool error = false;               // the step failed and `result` is the error text
-    std::optional<TapeStep> waiting;  // % only: the operation waiting for = when % was pressed
-    Modes modes;                      // the base, angle unit and boxes the step was computed in
+    // The key whose operation the step is: an operator, x^N or HYP completed by = or by the next operator of a
+    // chain, %, a function key (with the Arc box on, the trigonometric keys are their inverses), MS, M+ or M-.
+    CommandId step = CommandId::Add;
+    std::string first;                 // the held first operand of a two-number step or %; empty for one number
+    std::string second;                // the number the key took: the second operand, or the function's argument
+    std::string result;                // the result, the memory after a memory key, or the error text
+    bool error = false;                // the step failed and `result` is the error text
+    std::optional<CommandId> waiting;  // % only: the operation waiting for = when % was pressed
+    Modes modes;                       // the base, angle unit and boxes the step was computed in
 
     bool operator==(const TapeEntry&) const = default;
 };
@@ -82,8 +54,5 @@ std::string tapeLine(const TapeEntry& entry);
 // The entry as a sentence for a screen reader: "12.5 times 4 equals 50". Its words come from the same table
 // as the line's signs.
 std::string spokenLine(const TapeEntry& entry);
-
-// The step's key as velmora-keys names it, for its JSON: "+", "x^n", "sin", "m+", and so on.
-std::string_view tapeStepName(TapeStep step);
 
 }  // namespace velmora
