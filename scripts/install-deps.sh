@@ -39,7 +39,7 @@ run=("${build[@]}" fonts-dejavu-core fonts-liberation)
 test=(
     "${run[@]}"
     # The window's clipboard and keyboard test and the tape window's tests under a real X server
-    # (tests/shell/x11_clipboard_test.sh, tests/shell/tape_window_test.sh);
+    # (tests/shell/x11_clipboard_test.sh);
     # setxkbmap, in x11-xkb-utils, gives it a German layout.
     xvfb
     xdotool

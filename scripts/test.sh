@@ -2,9 +2,8 @@
 # Installs what is missing, checks that the C++ files follow .clang-format (scripts/check-format.sh), then
 # builds and runs every test in both presets (release, and debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer), copies and pastes through the release window under a real X server (Xvfb),
-# measures its inks and edges there on the palettes of Adwaita, Adwaita-dark and a dark qt6ct scheme, runs
-# the tape window's tests there (opening it, taking a result back, copying the tape), reads
-# it over AT-SPI as a screen reader does (its announced results and the memory indicator),
+# runs the clipboard's and the tape window's tests there, measures its inks and edges there on the palettes
+# of Adwaita, Adwaita-dark and a dark qt6ct scheme, reads it over AT-SPI as a screen reader does (its announced results and the memory indicator),
 # opens it in a headless Wayland session (weston) and checks that it goes through XWayland and asks to stay
 # on top, cross-builds for 64-bit Arm, 32-bit Arm and 32-bit x86 and runs the tests and the golden key lines
 # of each under qemu (scripts/test-cross.sh), checks the release build's install and Debian package, builds
@@ -56,12 +55,10 @@ clangTidy() {
 step "installing what is missing" scripts/install-deps.sh
 step "checking the layout of the C++ files against .clang-format" scripts/check-format.sh
 step "building and testing the release preset" buildAndTest release
-step "copying and pasting through the clipboard of a real X server (Xvfb)" \
+step "copying and pasting through the clipboard of a real X server, and the tape window there (Xvfb)" \
     tests/shell/x11_clipboard_test.sh build/release/shell/velmora
 step "measuring the window's inks and edges on the palettes of Adwaita, Adwaita-dark and qt6ct (Xvfb)" \
     tests/shell/palette_contrast_test.sh build/release/tests/shell/shell_tests
-step "opening the tape window, taking a result back and copying the tape under a real X server (Xvfb)" \
-    tests/shell/tape_window_test.sh build/release/tests/shell/shell_tests
 step "reading the window as a screen reader does, over AT-SPI (Xvfb and a private session bus)" \
     tests/shell/atspi_test.sh build/release/shell/velmora
 step "opening the window in a headless Wayland session (weston) through XWayland, on top" \

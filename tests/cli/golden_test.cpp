@@ -42,6 +42,19 @@ std::vector<GoldenLine> readGolden(const std::string& path)
     return lines;
 }
 
+// Runs the real velmora-keys with `options` on the key lines, one per line of its standard input.
+testing::CommandResult runKeyLines(const std::string& options, const std::vector<std::string>& keyLines)
+{
+    const std::string keysPath = ::testing::TempDir() + "golden_keys_" + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream keys(keysPath);
+        for (const std::string& line : keyLines) keys << line << '\n';
+    }
+    testing::CommandResult run = testing::runCommand(testing::keysCommand() + options + " <'" + keysPath + "'");
+    std::remove(keysPath.c_str());
+    return run;
+}
+
 class Golden : public ::testing::TestWithParam<const char*> {
 protected:
     std::string path() const { return std::string(VELMORA_GOLDEN_DIR) + "/" + GetParam(); }
@@ -64,16 +77,11 @@ TEST_P(Golden, ThroughVelmoraKeys)
 {
     std::vector<GoldenLine> lines = readGolden(path());
     ASSERT_FALSE(lines.empty());
-    std::string keysPath = ::testing::TempDir() + "golden_keys_" + std::to_string(getpid()) + ".txt";
-    {
-        std::ofstream keys(keysPath);
-        for (const GoldenLine& golden : lines) keys << golden.keys << '\n';
-    }
-    std::string command = testing::keysCommand() + " <'" + keysPath + "'";
-    const testing::CommandResult run = testing::runCommand(command);
+    std::vector<std::string> keyLines;
+    for (const GoldenLine& golden : lines) keyLines.push_back(golden.keys);
+    const testing::CommandResult run = runKeyLines("", keyLines);
     EXPECT_EQ(run.status, 0);
     const std::string& out = run.out;
-    std::remove(keysPath.c_str());
 
     std::size_t start = 0;
     for (const GoldenLine& golden : lines) {
@@ -143,17 +151,13 @@ TEST(TapeGolden, ThroughVelmoraKeys)
 {
     std::vector<TapeCase> cases = readTapeGolden(tapeGoldenPath);
     ASSERT_FALSE(cases.empty());
-    std::string keysPath = ::testing::TempDir() + "tape_keys_" + std::to_string(getpid()) + ".txt";
+    std::vector<std::string> keyLines;
     std::string expected;
-    {
-        std::ofstream keys(keysPath);
-        for (const TapeCase& golden : cases) {
-            keys << golden.keys << '\n';
-            expected += golden.output;
-        }
+    for (const TapeCase& golden : cases) {
+        keyLines.push_back(golden.keys);
+        expected += golden.output;
     }
-    const testing::CommandResult run = testing::runCommand(testing::keysCommand() + " --tape <'" + keysPath + "'");
-    std::remove(keysPath.c_str());
+    const testing::CommandResult run = runKeyLines(" --tape", keyLines);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expected);
 }

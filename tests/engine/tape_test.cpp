@@ -81,12 +81,13 @@ TEST(Tape, KeepsTheNewestEntriesUpToItsCap)
     EXPECT_TRUE(tape.entries().empty());
 }
 
-TEST(Tape, EntriesKeepTheModesTheyWereComputedIn)
+TEST(Tape, EachLineShowsTheModesItWasComputedIn)
 {
-    const std::vector<TapeEntry> entries = tapeAfter("float rad arc 1 sin hex 1 + 1 =");
-    ASSERT_EQ(entries.size(), 2U);
-    EXPECT_EQ(entries[0].modes, (Modes{10, AngleMode::Radians, true, true}));
-    EXPECT_EQ(entries[1].modes, (Modes{16, AngleMode::Radians, true, true}));
+    // Arc and Rad, then a switch to hex: the first line keeps its unit, the second its base. π/2 is
+    // 1.57079632679489661923...
+    std::vector<std::string> lines;
+    for (const TapeEntry& entry : tapeAfter("float rad arc 1 sin clear hex 1 + 1 =")) lines.push_back(tapeLine(entry));
+    EXPECT_EQ(lines, (std::vector<std::string>{"arc sin 1 = 1.5707963267948966192 rad", "1 + 1 = 2 (hex)"}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 # Sourced by the window's script tests (x11_clipboard_test.sh, atspi_test.sh, palette_contrast_test.sh,
-# tape_window_test.sh, wayland_on_top_test.sh), which start servers and programs of their own and must leave
+# wayland_on_top_test.sh), which start servers and programs of their own and must leave
 # none behind, whatever step fails.
 
 # Stops each process id given, in the order given (the programs before the servers they talk to), each only

@@ -9,7 +9,8 @@
 #   4. under the German layout, types 1,5+1= and reads 2.5 back, and types 2, the dead circumflex, 10= and
 #      reads 1024 back; then the layout is set back to what it was;
 #   5. runs the window's clipboard tests (shell_tests) on this server, where, unlike on Qt's offscreen
-#      platform, there is a primary selection.
+#      platform, there is a primary selection, and the tape window's tests, where opening, closing and
+#      activating its window goes through the X server's focus.
 # Every step has a time limit, everything started here is stopped on the way out, and the exit status is
 # non-zero when a step fails.
 # Usage: tests/shell/x11_clipboard_test.sh [path/to/velmora [path/to/shell_tests]]; shell_tests is looked for
@@ -129,9 +130,9 @@ layout=""
 kill -0 "$velmora_pid" 2>/dev/null || fail "velmora ended during the test: $(cat "$workdir/velmora.log")"
 
 # The window's own tests of the primary selection skip themselves on Qt's offscreen platform.
-QT_QPA_PLATFORM=xcb timeout 120 "$shell_tests" --gtest_filter='ClipboardTest.*' >"$workdir/shell_tests.log" 2>&1 \
-    || { tail -n 40 "$workdir/shell_tests.log"; fail "the window's clipboard tests on X11"; }
+timeout 120 "$shell_tests" --gtest_filter='ClipboardTest.*:TapeWindowTest.*' >"$workdir/shell_tests.log" 2>&1 \
+    || { tail -n 40 "$workdir/shell_tests.log"; fail "the window's clipboard and tape tests on X11"; }
 grep -q '^\[  SKIPPED \] ClipboardTest.AMiddleClick' "$workdir/shell_tests.log" \
     && fail "the window's clipboard tests found no primary selection on X11"
-echo "x11-clipboard: the window's clipboard tests passed on X11"
+echo "x11-clipboard: the window's clipboard and tape window tests passed on X11"
 echo "x11-clipboard: passed"
