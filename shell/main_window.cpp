@@ -11,6 +11,7 @@
 #include "shell/keypad.h"
 #include "shell/number_conventions.h"
 #include "shell/plugin_free_style.h"
+#include "shell/qt_text.h"
 #include "shell/resources.h"
 #include "shell/tape_window.h"
 #include "shell/window_controls.h"
@@ -47,7 +48,7 @@ QString shownText(QString text)
 
 QString shownText(std::string_view text)
 {
-    return shownText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return shownText(toQString(text));
 }
 
 // The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
@@ -174,16 +175,14 @@ void MainWindow::buildMenu()
     edit->setFont(font());
     for (const WindowControl& row : windowControls) {
         if (row.place.kind != ControlKind::EditMenuItem) continue;
-        QAction* item = edit->addAction(QString::fromUtf8(row.face.data(), static_cast<qsizetype>(row.face.size())),
-                                        this, [this, control = row.control] { runWindowControl(control); });
+        QAction* item =
+            edit->addAction(toQString(row.face), this, [this, control = row.control] { runWindowControl(control); });
         setShortcuts(*item, row.keys, row.scope);
         if (row.control == ControlId::Cut) cutAction_ = item;
         if (row.control == ControlId::Copy) copyAction_ = item;
     }
     // The tape is no control of the calculator: its item comes after the clipboard's.
-    QAction* tape =
-        edit->addAction(QString::fromUtf8(tapeMenuItem.face.data(), static_cast<qsizetype>(tapeMenuItem.face.size())),
-                        this, &MainWindow::toggleTape);
+    QAction* tape = edit->addAction(toQString(tapeMenuItem.face), this, &MainWindow::toggleTape);
     setShortcuts(*tape, tapeMenuItem.keys, tapeMenuItem.scope);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 

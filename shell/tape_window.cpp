@@ -1,6 +1,7 @@
 #include "shell/tape_window.h"
 
 #include "shell/fonts.h"
+#include "shell/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,16 +17,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
 #include <utility>
 
 namespace velmora::shell {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The list of lines. Enter takes the current line back and Ctrl+C copies the selected lines; both keys are
 // claimed before the program's shortcuts see them, since Ctrl+C is also the main window's Copy, which acts
