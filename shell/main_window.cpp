@@ -163,13 +163,9 @@ void MainWindow::buildMenu()
     // The shortcuts act from every window of the program, the About boxes included, and always on this
     // window's display. The menu shows each item's shortcut beside its name, which is the item's whole text,
     // so that a screen reader says "Cut" and not the keys.
-    auto addShortcut = [](QAction* action, QList<QKeySequence> keys) {
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-    };
     QMenuBar* bar = menuBar();
     QAction* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-    addShortcut(close, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    setShortcuts(*close, {"Ctrl+Q", ""}, KeyScope::Application);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setFont(font());
@@ -189,13 +185,12 @@ void MainWindow::buildMenu()
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
     information->setFont(font());
     QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
-    addShortcut(info, {QKeySequence(Qt::Key_F1)});
+    setShortcuts(*info, {"F1", ""}, KeyScope::Application);
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
 
     // F10 opens the menu bar at the Edit menu, as in the desktop's other programs; the calculation stays.
     auto* menuKey = new QAction(this);
-    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    menuKey->setShortcutContext(Qt::WindowShortcut);
+    setShortcuts(*menuKey, {"F10", ""}, KeyScope::Window);
     connect(menuKey, &QAction::triggered, this, [bar, edit] { bar->setActiveAction(edit->menuAction()); });
     addAction(menuKey);
 }
