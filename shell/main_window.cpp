@@ -207,7 +207,8 @@ void MainWindow::buildControls(QWidget* client)
     connect(display_, &DisplayEdit::cutRequested, this, [this] { runWindowControl(ControlId::Cut); });
     connect(display_, &DisplayEdit::copyRequested, this, [this] { runWindowControl(ControlId::Copy); });
     connect(display_, &DisplayEdit::pasteRequested, this, [this] { runWindowControl(ControlId::Paste); });
-    connect(display_, &DisplayEdit::selectionPasteRequested, this, &MainWindow::pasteSelectionCommand);
+    // A middle click pastes the primary selection, by the same rules as Paste.
+    connect(display_, &DisplayEdit::selectionPasteRequested, this, [this] { pasteFrom(QClipboard::Selection); });
     connect(display_, &QLineEdit::selectionChanged, this, &MainWindow::updateEditActions);
 
     memoryIndicator_ = makeIndicator(client, QStringLiteral("Memory indicator"), 65);
@@ -266,11 +267,6 @@ void MainWindow::copyDisplay()
     } else if (display_->canCopy()) {
         QGuiApplication::clipboard()->setText(display_->text());
     }
-}
-
-void MainWindow::pasteSelectionCommand()
-{
-    if (QGuiApplication::clipboard()->supportsSelection()) pasteFrom(QClipboard::Selection);
 }
 
 void MainWindow::pasteFrom(QClipboard::Mode mode)
