@@ -15,6 +15,7 @@
 #include "shell/resources.h"
 #include "shell/tape_window.h"
 #include "shell/window_controls.h"
+#include "shell/window_flags.h"
 #include "shell/window_icon.h"
 
 #include <QAbstractButton>
@@ -101,10 +102,7 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      urlOpener_(openWithDesktop)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, calculatorWindowFlags), urlOpener_(openWithDesktop)
 {
     // The window keeps the session's tape, so the engine reports every step it computes.
     state_.ui.tapeWanted = true;

@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "shell/qt_text.h"
+#include "shell/window_flags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,10 +84,9 @@ QPushButton* makeButton(const QString& face, const QString& accessibleName, QWid
 }  // namespace
 
 TapeWindow::TapeWindow(Tape& tape, QWidget* owner)
-    // The main window's flags, so that the tape stays on top with it, but with a border that resizes.
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      tape_(tape)
+    // The main window's flags, so that the tape stays on top with it; unlike the main window it has no fixed
+    // size, so the user can resize it.
+    : QWidget(owner, calculatorWindowFlags), tape_(tape)
 {
     setWindowTitle(QStringLiteral("Tape"));
     setFont(textFont(font()));
