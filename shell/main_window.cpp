@@ -26,7 +26,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -67,7 +66,7 @@ public:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return std::min(13, QProxyStyle::pixelMetric(metric, option, widget));
+        case PM_ExclusiveIndicatorHeight: return std::min(13, PluginFreeStyle::pixelMetric(metric, option, widget));
         default: return PluginFreeStyle::pixelMetric(metric, option, widget);
         }
     }

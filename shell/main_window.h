@@ -21,7 +21,7 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
