@@ -74,6 +74,12 @@ QListWidgetItem* makeLine(const TapeEntry& entry)
     return item;
 }
 
+// Puts `lines` on the clipboard, one a line; no lines leave the clipboard as it was.
+void copyLines(const QStringList& lines)
+{
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
 QPushButton* makeButton(const QString& face, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new QPushButton(face, parent);
@@ -199,14 +205,14 @@ void TapeWindow::copySelected()
     for (int row = 0; row < list_->count(); ++row) {
         if (list_->item(row)->isSelected()) lines << list_->item(row)->text();
     }
-    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    copyLines(lines);
 }
 
 void TapeWindow::copyAll()
 {
     QStringList lines;
     for (const TapeEntry& entry : tape_.entries()) lines << toQString(tapeLine(entry));
-    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    copyLines(lines);
 }
 
 void TapeWindow::clearTape()
