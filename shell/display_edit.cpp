@@ -74,6 +74,7 @@ void DisplayEdit::announce()
     QAccessible::updateAccessibility(&event);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 QRect DisplayEdit::characterRect(int offset) const
 {
     const QString shown = text();
@@ -86,6 +87,7 @@ QRect DisplayEdit::characterRect(int offset) const
                   - metrics.horizontalAdvance(shown.left(cursorPosition()));
     return {x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
 }
+#endif
 
 QMenu* DisplayEdit::createContextMenu()
 {

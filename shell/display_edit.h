@@ -45,8 +45,11 @@ public:
     // where Qt has one (6.8 and later), else as a change of the display's value.
     void announce();
 
-    // Where the character at `offset` is drawn, in the display's coordinates; empty past the text's end.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Where the character at `offset` is drawn, in the display's coordinates; empty past the text's end. Only
+    // the display's own accessibility interface asks, which a Qt before 6.8 needs (shell/display_accessible.h).
     QRect characterRect(int offset) const;
+#endif
 
 signals:
     void cutRequested();

@@ -1,5 +1,7 @@
 #include "shell/key_shortcuts.h"
 
+#include "shell/qt_text.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QStringList>
@@ -7,11 +9,6 @@
 
 namespace velmora::shell {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QKeySequence sequenceOf(std::string_view keys)
 {

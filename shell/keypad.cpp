@@ -1,5 +1,7 @@
 #include "shell/keypad.h"
 
+#include "shell/qt_text.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -7,11 +9,6 @@
 
 namespace velmora::shell {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPoint buttonPosition(const KeypadKey& key)
 {

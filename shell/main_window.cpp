@@ -11,9 +11,11 @@
 #include "shell/keypad.h"
 #include "shell/number_conventions.h"
 #include "shell/plugin_free_style.h"
+#include "shell/qt_text.h"
 #include "shell/resources.h"
 #include "shell/tape_window.h"
 #include "shell/window_controls.h"
+#include "shell/window_flags.h"
 #include "shell/window_icon.h"
 
 #include <QAbstractButton>
@@ -24,7 +26,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -47,7 +48,7 @@ QString shownText(QString text)
 
 QString shownText(std::string_view text)
 {
-    return shownText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return shownText(toQString(text));
 }
 
 // The window's boxes are laid out to the pixel, with three pixels between a mark and its text; the
@@ -65,7 +66,7 @@ public:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return std::min(13, QProxyStyle::pixelMetric(metric, option, widget));
+        case PM_ExclusiveIndicatorHeight: return std::min(13, PluginFreeStyle::pixelMetric(metric, option, widget));
         default: return PluginFreeStyle::pixelMetric(metric, option, widget);
         }
     }
@@ -100,10 +101,7 @@ QLineEdit* makeIndicator(QWidget* parent, const QString& name, int x)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      urlOpener_(openWithDesktop)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, calculatorWindowFlags), urlOpener_(openWithDesktop)
 {
     // The window keeps the session's tape, so the engine reports every step it computes.
     state_.ui.tapeWanted = true;
@@ -162,41 +160,34 @@ void MainWindow::buildMenu()
     // The shortcuts act from every window of the program, the About boxes included, and always on this
     // window's display. The menu shows each item's shortcut beside its name, which is the item's whole text,
     // so that a screen reader says "Cut" and not the keys.
-    auto addShortcut = [](QAction* action, QList<QKeySequence> keys) {
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-    };
     QMenuBar* bar = menuBar();
     QAction* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-    addShortcut(close, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    setShortcuts(*close, {"Ctrl+Q", ""}, KeyScope::Application);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setFont(font());
     for (const WindowControl& row : windowControls) {
         if (row.place.kind != ControlKind::EditMenuItem) continue;
-        QAction* item = edit->addAction(QString::fromUtf8(row.face.data(), static_cast<qsizetype>(row.face.size())),
-                                        this, [this, control = row.control] { runWindowControl(control); });
+        QAction* item =
+            edit->addAction(toQString(row.face), this, [this, control = row.control] { runWindowControl(control); });
         setShortcuts(*item, row.keys, row.scope);
         if (row.control == ControlId::Cut) cutAction_ = item;
         if (row.control == ControlId::Copy) copyAction_ = item;
     }
     // The tape is no control of the calculator: its item comes after the clipboard's.
-    QAction* tape =
-        edit->addAction(QString::fromUtf8(tapeMenuItem.face.data(), static_cast<qsizetype>(tapeMenuItem.face.size())),
-                        this, &MainWindow::toggleTape);
+    QAction* tape = edit->addAction(toQString(tapeMenuItem.face), this, &MainWindow::toggleTape);
     setShortcuts(*tape, tapeMenuItem.keys, tapeMenuItem.scope);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
     information->setFont(font());
     QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
-    addShortcut(info, {QKeySequence(Qt::Key_F1)});
+    setShortcuts(*info, {"F1", ""}, KeyScope::Application);
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
 
     // F10 opens the menu bar at the Edit menu, as in the desktop's other programs; the calculation stays.
     auto* menuKey = new QAction(this);
-    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    menuKey->setShortcutContext(Qt::WindowShortcut);
+    setShortcuts(*menuKey, {"F10", ""}, KeyScope::Window);
     connect(menuKey, &QAction::triggered, this, [bar, edit] { bar->setActiveAction(edit->menuAction()); });
     addAction(menuKey);
 }
@@ -213,7 +204,8 @@ void MainWindow::buildControls(QWidget* client)
     connect(display_, &DisplayEdit::cutRequested, this, [this] { runWindowControl(ControlId::Cut); });
     connect(display_, &DisplayEdit::copyRequested, this, [this] { runWindowControl(ControlId::Copy); });
     connect(display_, &DisplayEdit::pasteRequested, this, [this] { runWindowControl(ControlId::Paste); });
-    connect(display_, &DisplayEdit::selectionPasteRequested, this, &MainWindow::pasteSelectionCommand);
+    // A middle click pastes the primary selection, by the same rules as Paste.
+    connect(display_, &DisplayEdit::selectionPasteRequested, this, [this] { pasteFrom(QClipboard::Selection); });
     connect(display_, &QLineEdit::selectionChanged, this, &MainWindow::updateEditActions);
 
     memoryIndicator_ = makeIndicator(client, QStringLiteral("Memory indicator"), 65);
@@ -272,11 +264,6 @@ void MainWindow::copyDisplay()
     } else if (display_->canCopy()) {
         QGuiApplication::clipboard()->setText(display_->text());
     }
-}
-
-void MainWindow::pasteSelectionCommand()
-{
-    if (QGuiApplication::clipboard()->supportsSelection()) pasteFrom(QClipboard::Selection);
 }
 
 void MainWindow::pasteFrom(QClipboard::Mode mode)

@@ -21,7 +21,7 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
@@ -74,8 +74,6 @@ private:
     void runWindowControl(ControlId control);
     // Copy's clipboard half: the selection, or with nothing selected the whole number on the display.
     void copyDisplay();
-    // A middle click in the display pastes the primary selection, by the same rules as Paste.
-    void pasteSelectionCommand();
     void pasteFrom(QClipboard::Mode mode);
     // Paste's calculator half for `text`, read as the desktop writes numbers, then render().
     void pasteText(const QString& text);

@@ -1,5 +1,6 @@
 #include "shell/plugin_free_style.h"
 
+#include "shell/device_pixels.h"
 #include "shell/palette_colours.h"
 
 #include <QAbstractItemView>
@@ -7,8 +8,6 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace velmora::shell {
@@ -56,32 +55,10 @@ private:
     std::optional<QIcon> icon_;
 };
 
-// Fills the device pixels of `deviceRect`, whatever the painter's scale: the rectangle is mapped back to
-// logical coordinates, whose edges then fall exactly on the device pixels' edges.
-void fillDevicePixels(QPainter& painter, const QTransform& toLogical, const QRect& deviceRect, const QColor& colour)
-{
-    painter.fillRect(toLogical.mapRect(QRectF(deviceRect)), colour);
-}
-
-// An outline of one line around `frame` in `colour`: as many whole device pixels as fit in one logical pixel,
-// so that it never reaches a neighbour.
+// An outline of one line around `frame` in `colour`, in whole device pixels (see DevicePixelFrame).
 void drawOutline(QPainter& painter, const QRect& frame, const QColor& colour)
 {
-    const QTransform toDevice = painter.deviceTransform();
-    const QRectF device = toDevice.mapRect(QRectF(frame));
-    const int left = static_cast<int>(std::lround(device.left()));
-    const int top = static_cast<int>(std::lround(device.top()));
-    const int right = static_cast<int>(std::lround(device.right()));
-    const int bottom = static_cast<int>(std::lround(device.bottom()));
-    const int line = std::max(1, static_cast<int>(std::floor(toDevice.m22())));
-    const QTransform toLogical = toDevice.inverted();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    fillDevicePixels(painter, toLogical, QRect(left, top, right - left, line), colour);
-    fillDevicePixels(painter, toLogical, QRect(left, bottom - line, right - left, line), colour);
-    fillDevicePixels(painter, toLogical, QRect(left, top, line, bottom - top), colour);
-    fillDevicePixels(painter, toLogical, QRect(right - line, top, line, bottom - top), colour);
-    painter.restore();
+    DevicePixelFrame(painter, frame).outline(painter, QMargins(), colour);
 }
 
 // A smoothed ring just inside `frame`: the edge of a radio button. It is two pixels wide, so that the

@@ -1,6 +1,8 @@
 #include "shell/tape_window.h"
 
 #include "shell/fonts.h"
+#include "shell/qt_text.h"
+#include "shell/window_flags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,16 +18,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
 #include <utility>
 
 namespace velmora::shell {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The list of lines. Enter takes the current line back and Ctrl+C copies the selected lines; both keys are
 // claimed before the program's shortcuts see them, since Ctrl+C is also the main window's Copy, which acts
@@ -78,6 +74,12 @@ QListWidgetItem* makeLine(const TapeEntry& entry)
     return item;
 }
 
+// Puts `lines` on the clipboard, one a line; no lines leave the clipboard as it was.
+void copyLines(const QStringList& lines)
+{
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
 QPushButton* makeButton(const QString& face, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new QPushButton(face, parent);
@@ -88,10 +90,9 @@ QPushButton* makeButton(const QString& face, const QString& accessibleName, QWid
 }  // namespace
 
 TapeWindow::TapeWindow(Tape& tape, QWidget* owner)
-    // The main window's flags, so that the tape stays on top with it, but with a border that resizes.
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      tape_(tape)
+    // The main window's flags, so that the tape stays on top with it; unlike the main window it has no fixed
+    // size, so the user can resize it.
+    : QWidget(owner, calculatorWindowFlags), tape_(tape)
 {
     setWindowTitle(QStringLiteral("Tape"));
     setFont(textFont(font()));
@@ -204,14 +205,14 @@ void TapeWindow::copySelected()
     for (int row = 0; row < list_->count(); ++row) {
         if (list_->item(row)->isSelected()) lines << list_->item(row)->text();
     }
-    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    copyLines(lines);
 }
 
 void TapeWindow::copyAll()
 {
     QStringList lines;
     for (const TapeEntry& entry : tape_.entries()) lines << toQString(tapeLine(entry));
-    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    copyLines(lines);
 }
 
 void TapeWindow::clearTape()

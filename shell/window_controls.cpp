@@ -1,18 +1,12 @@
 #include "shell/window_controls.h"
 
+#include "shell/qt_text.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace velmora::shell {
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QAbstractButton* makeControlButton(const WindowControl& row, QWidget* parent)
 {

@@ -11,6 +11,7 @@
 #include "shell/key_shortcuts.h"
 #include "shell/keypad.h"
 #include "shell/keypad_keys.h"
+#include "shell/qt_text.h"
 #include "shell/window_controls.h"
 
 #include <QAccessible>
@@ -25,11 +26,6 @@
 
 namespace velmora::shell::testing {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A control that keys press: a keypad button with its row of keyShortcuts, a row of the window's controls
 // table, or the Edit menu's Tape.
