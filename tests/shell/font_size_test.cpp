@@ -6,6 +6,7 @@
 
 #include "window_fixture.h"
 
+#include "shell/qt_text.h"
 #include "shell/keypad.h"
 #include "shell/palette_colours.h"
 
@@ -96,8 +97,7 @@ TEST_P(FontSizeTest, EveryLabelFitsItsControl)
 TEST_P(FontSizeTest, EveryKeyFaceLiesInsideItsButton)
 {
     for (const KeypadKey& key : keypadKeys) {
-        const QString name =
-            QString::fromUtf8(key.accessibleName.data(), static_cast<qsizetype>(key.accessibleName.size()));
+        const QString name = toQString(key.accessibleName);
         SCOPED_TRACE(name.toStdString());
         QAbstractButton* button = this->button(name);
         ASSERT_NE(button, nullptr);

@@ -58,8 +58,7 @@ std::vector<ShortcutRow> everyShortcut()
 
 QKeySequence sequenceOf(std::string_view keys)
 {
-    return QKeySequence::fromString(QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())),
-                                    QKeySequence::PortableText);
+    return QKeySequence::fromString(toQString(keys), QKeySequence::PortableText);
 }
 
 class KeyboardAloneTest : public WindowTest {

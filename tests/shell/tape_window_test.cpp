@@ -6,6 +6,7 @@
 
 #include "window_fixture.h"
 
+#include "shell/qt_text.h"
 #include "shell/key_shortcuts.h"
 #include "shell/tape_window.h"
 #include "shell/window_controls.h"
@@ -26,9 +27,8 @@ protected:
     // Presses the tape's key on the widget that has the focus.
     void pressTapeKey() const
     {
-        const QKeySequence sequence = QKeySequence::fromString(
-            QString::fromUtf8(tapeMenuItem.keys[0].data(), static_cast<qsizetype>(tapeMenuItem.keys[0].size())),
-            QKeySequence::PortableText);
+        const QKeySequence sequence =
+            QKeySequence::fromString(toQString(tapeMenuItem.keys[0]), QKeySequence::PortableText);
         typeKey(sequence[0].key(), sequence[0].keyboardModifiers());
     }
 

@@ -8,6 +8,7 @@
 
 #include "window_fixture.h"
 
+#include "shell/qt_text.h"
 #include "shell/about_box.h"
 #include "shell/keypad_keys.h"
 #include "shell/palette_colours.h"
@@ -211,8 +212,7 @@ TEST_F(ThemeTest, KeyFacesReadOnTheirButtonsAndKeepTheirHues)
         SCOPED_TRACE(theme.name);
         usePalette(theme.palette);
         for (const KeypadKey& key : keypadKeys) {
-            const QString name =
-                QString::fromUtf8(key.accessibleName.data(), static_cast<qsizetype>(key.accessibleName.size()));
+            const QString name = toQString(key.accessibleName);
             SCOPED_TRACE(name.toStdString());
             QAbstractButton* button = this->button(name);
             ASSERT_NE(button, nullptr);
