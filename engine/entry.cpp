@@ -154,11 +154,17 @@ HeldNumber operandNumber(CalculatorState& state)
     return operand;
 }
 
-Float80 functionArgument(CalculatorState& state, FloatReading reading)
+HeldNumber functionArgument(CalculatorState& state, FloatReading reading)
 {
-    const bool shownIsNumber = state.current.state == EntryState::Typed || state.ui.display.empty();
-    if (reading == FloatReading::WholeNumber || shownIsNumber) return currentNumber(state).floating;
-    return textToFloat(state.ui.display, state.modes.base).value_or(Float80{});
+    const bool displayEmpty = state.ui.display.empty();
+    HeldNumber argument = displayEmpty ? currentNumber(state) : operandNumber(state);
+    const bool shownIsNumber = state.current.state == EntryState::Typed || displayEmpty;
+    if (reading == FloatReading::WholeNumber || shownIsNumber) {
+        argument.floating = currentNumber(state).floating;
+    } else {
+        argument.floating = textToFloat(state.ui.display, state.modes.base).value_or(Float80{});
+    }
+    return argument;
 }
 
 void typeEntryKey(CalculatorState& state, CommandId key)

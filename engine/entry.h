@@ -33,11 +33,14 @@ HeldNumber peekCurrentNumber(const CalculatorState& state);
 // number's float. With the Floating Point box on, the current number is taken whole.
 HeldNumber operandNumber(CalculatorState& state);
 
-// Which float a function key computes with. √, log, x^2 and the powers read the digits the display shows;
-// the trigonometric keys take the current number whole, so that sin π is computed from the 80-bit π behind
-// the 18 decimals shown. The two differ only while a number is kept (after π, MR or a base switch).
+// The number a function key computes with. Its exact form is the number the display shows, read as
+// operandNumber reads it; while the display is empty (an operator waits), it is the current number kept
+// behind it. Its float, which only the Floating Point mode computes with, is the one `reading` names: √, log,
+// x^2 and the powers read the digits the display shows; the trigonometric keys, x^N and HYP take the current
+// number whole, so that sin π is computed from the 80-bit π behind the 18 decimals shown. The two floats
+// differ only while a number is kept (after π, MR or a base switch).
 enum class FloatReading : std::uint8_t { ShownDigits, WholeNumber };
-Float80 functionArgument(CalculatorState& state, FloatReading reading);
+HeldNumber functionArgument(CalculatorState& state, FloatReading reading);
 
 // ---- Edits of the entry
 

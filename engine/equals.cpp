@@ -2,12 +2,12 @@
 
 #include "engine/arithmetic.h"
 #include "engine/entry.h"
+#include "engine/functions.h"
 #include "engine/operators.h"
 #include "engine/show_result.h"
 #include "fixedpoint/fixed_multiply.h"
 #include "fixedpoint/format_fixed.h"
 #include "fixedpoint/parse_fixed.h"
-#include "fixedpoint/power_of_base.h"
 #include "floatfn/float_text.h"
 #include "floatfn/float_functions.h"
 
@@ -17,85 +17,28 @@
 namespace velmora {
 namespace {
 
-bool isWhole(const FixedNumber& number)
-{
-    return number.fractionPart == 0;
-}
-
-bool isWhole(Float80 value)
-{
-    return roundToInteger(value, Rounding::ToNearest) == value;
-}
-
-bool isOdd(Float80 whole)
-{
-    return !isWhole(divide(whole, Float80::fromInteger(2), Rounding::ToNearest));
-}
-
-// powerBase ^ exponent in floats: |powerBase| ^ exponent rounded once. A negative base takes a whole
-// exponent only, and its result is negative for an odd one; zero to a negative power is a division by zero.
-// Returns nothing for an error.
-std::optional<Float80> floatPower(Float80 powerBase, Float80 exponent)
-{
-    const Float80 zero;
-    if (powerBase == zero) {
-        if (exponent < zero) return std::nullopt;
-        return exponent == zero ? Float80::fromInteger(1) : zero;
-    }
-    bool negate = false;
-    if (powerBase < zero) {
-        if (!isWhole(exponent)) return std::nullopt;
-        negate = isOdd(exponent);
-        powerBase = -powerBase;
-    }
-    const Float80 result = power(powerBase, exponent);
-    return negate ? -result : result;
-}
-
-// Completes `calculation`, the one under way, on the floats. Showing the result or the error ends it, so it is
-// read before either is shown.
-void evaluateFloatEquals(CalculatorState& state, const Calculation& calculation, LastDigit lastDigit)
-{
-    const Float80 y = calculation.firstOperand.floating;
-    const Float80 x = currentNumber(state).floating;
-    std::optional<Float80> result;
-    if (std::optional<Operation> operation = basicOperation(calculation.waiting)) {
-        result = floatOperation(*operation, y, x);
-    } else if (calculation.waiting == Waiting::Power) {
-        result = floatPower(y, x);
-    } else if (calculation.waiting == Waiting::Hypotenuse) {
-        const Float80 sum =
-            add(multiply(x, x, Rounding::ToNearest), multiply(y, y, Rounding::ToNearest), Rounding::ToNearest);
-        result = squareRoot(sum, Rounding::ToNearest);
-    }
-    if (!result) {
-        showError(state);
-        return;
-    }
-    showFloatResult(state, *result, lastDigit);
-}
-
 // Completes `calculation`, the one under way, which showing its result or the error ends: it is read before
-// either is shown.
+// either is shown. The basic operations take the current number whole; x^N and HYP are functions, which take
+// their argument as the function keys do.
 void completeCalculation(CalculatorState& state, const Calculation& calculation, LastDigit lastDigit)
 {
-    if (!state.modes.floatingPoint) {
-        const FixedNumber& x = currentNumber(state).exact;
-        const FixedNumber& y = calculation.firstOperand.exact;
-        const unsigned base = state.modes.base;
-        if (std::optional<Operation> operation = basicOperation(calculation.waiting)) {
-            showExactResult(state, fixedOperation(*operation, y, x, base));
+    if (std::optional<Operation> operation = basicOperation(calculation.waiting)) {
+        const HeldNumber& x = currentNumber(state);
+        if (!state.modes.floatingPoint) {
+            showExactResult(state, fixedOperation(*operation, calculation.firstOperand.exact, x.exact, state.modes.base));
             return;
         }
-        if (calculation.waiting == Waiting::Power && isWhole(y) && isWhole(x)) {
-            // 0^n is 0 whatever the sign of the zero, as in Floating Point: (-0)^3 shows 0, not -0.
-            FixedNumber powerBase = y;
-            if (isZero(powerBase)) powerBase.negative = false;
-            showExactResult(state, powerOfBase(powerBase, x, base));
+        const std::optional<Float80> result = floatOperation(*operation, calculation.firstOperand.floating, x.floating);
+        if (!result) {
+            showError(state);
             return;
         }
+        showFloatResult(state, *result, lastDigit);
+        return;
     }
-    evaluateFloatEquals(state, calculation, lastDigit);
+    const CommandId key = calculation.waiting == Waiting::Power ? CommandId::Power : CommandId::Hypotenuse;
+    const HeldNumber x = functionArgument(state, FloatReading::WholeNumber);
+    showFunctionResult(state, functionResult(key, state.modes, x, calculation.firstOperand), lastDigit);
 }
 
 // a x b / base² for the held first operand a and the current number b, shown as the current number; the

@@ -15,6 +15,8 @@ enum class FixedStatus : std::uint8_t {
     Overflow,        // the integer part of the result does not fit 128 bits
     DivisionByZero,  // a divisor, or zero raised to a negative power
     Malformed,       // an argument breaks the contract: a bad character, base or fraction
+    OutsideDomain,   // a function has no value there: the square root of a negative number, log 0
+    Undecided,       // a function's rounding was not sure within its precision cap (floatfn/exact_functions.h)
 };
 
 struct FixedResult {
@@ -29,7 +31,7 @@ struct FixedResult {
 
 inline void PrintTo(FixedStatus status, std::ostream* out)
 {
-    constexpr const char* names[] = {"Ok", "Overflow", "DivisionByZero", "Malformed"};
+    constexpr const char* names[] = {"Ok", "Overflow", "DivisionByZero", "Malformed", "OutsideDomain", "Undecided"};
     *out << names[static_cast<unsigned>(status)];
 }
 

@@ -1,0 +1,682 @@
+#include "floatfn/exact_functions.h"
+
+#include "fixedpoint/digits.h"
+#include "floatfn/mpfr_bridge.h"
+
+#include <gmp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+namespace {
+
+using mpfr::WideValue;
+
+// ---- GMP's integers and rationals, freed at the end of their scope
+
+class Integer {
+public:
+    Integer() { mpz_init(value_); }
+    ~Integer() { mpz_clear(value_); }
+    Integer(const Integer&) = delete;
+    Integer& operator=(const Integer&) = delete;
+
+    operator mpz_ptr() { return value_; }
+    operator mpz_srcptr() const { return value_; }
+
+private:
+    mpz_t value_;
+};
+
+class Rational {
+public:
+    Rational() { mpq_init(value_); }
+    ~Rational() { mpq_clear(value_); }
+    Rational(const Rational&) = delete;
+    Rational& operator=(const Rational&) = delete;
+
+    operator mpq_ptr() { return value_; }
+    operator mpq_srcptr() const { return value_; }
+    mpz_ptr numerator() { return mpq_numref(value_); }
+    mpz_srcptr numerator() const { return mpq_numref(value_); }
+    mpz_ptr denominator() { return mpq_denref(value_); }
+    mpz_srcptr denominator() const { return mpq_denref(value_); }
+
+private:
+    mpq_t value_;
+};
+
+// The 128-bit halves go through 64-bit words, least significant first: Uint128 is abseil's type on the
+// 32-bit processors, which GMP knows nothing of.
+void setInteger(mpz_ptr integer, Uint128 value)
+{
+    const std::uint64_t words[2] = {static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)};
+    mpz_import(integer, 2, -1, sizeof(std::uint64_t), 0, 0, words);
+}
+
+Uint128 toUint128(mpz_srcptr integer)  // integer must be below 2^128 and not negative
+{
+    std::uint64_t words[2] = {0, 0};
+    mpz_export(words, nullptr, -1, sizeof(std::uint64_t), 0, 0, integer);
+    return (Uint128{words[1]} << 64) | Uint128{words[0]};
+}
+
+// The exact value of `number` read in `base`: (integerPart · base^d + fractionPart) / base^d.
+void setRational(mpq_ptr rational, const FixedNumber& number, unsigned base)
+{
+    Integer scale;
+    Integer fraction;
+    mpz_ui_pow_ui(scale, base, number.fractionDigits);
+    setInteger(mpq_numref(rational), number.integerPart);
+    mpz_mul(mpq_numref(rational), mpq_numref(rational), scale);
+    setInteger(fraction, number.fractionPart);
+    mpz_add(mpq_numref(rational), mpq_numref(rational), fraction);
+    mpz_set(mpq_denref(rational), scale);
+    mpq_canonicalize(rational);
+    if (number.negative) mpq_neg(rational, rational);
+}
+
+bool isInteger(mpq_srcptr rational)
+{
+    return mpz_cmp_ui(mpq_denref(rational), 1) == 0;
+}
+
+// ---- The grid of 19 fraction digits
+
+// The bits of one unit of the grid's last place: 19·log2(base), rounded up.
+long gridBits(unsigned base)
+{
+    return static_cast<long>(std::ceil(maxFractionDigits * std::log2(static_cast<double>(base))));
+}
+
+// A number on the grid, given as its value times base^19 (a whole number): split into the integer part and
+// the fraction's digits, the zeros that end the fraction dropped. Overflow when the integer part passes
+// 2^128 - 1.
+FixedResult fromScaled(mpz_srcptr scaled, unsigned base)
+{
+    Integer scale;
+    Integer whole;
+    Integer fraction;
+    mpz_ui_pow_ui(scale, base, maxFractionDigits);
+    mpz_tdiv_qr(whole, fraction, scaled, scale);
+    mpz_abs(whole, whole);
+    mpz_abs(fraction, fraction);
+    if (mpz_sizeinbase(whole, 2) > 128) return FixedResult::failure(FixedStatus::Overflow);
+    FixedNumber number;
+    number.integerPart = toUint128(whole);
+    number.negative = mpz_sgn(scaled) < 0;
+    std::uint32_t digits = maxFractionDigits;
+    while (digits > 0 && mpz_divisible_ui_p(fraction, base)) {
+        mpz_divexact_ui(fraction, fraction, base);
+        --digits;
+    }
+    if (mpz_sgn(static_cast<mpz_srcptr>(fraction)) == 0) digits = 0;
+    number.fractionPart = toUint128(fraction);
+    number.fractionDigits = digits;
+    return {number, FixedStatus::Ok};
+}
+
+// An exact rational rounded to the grid: nearest, a tie away from zero.
+FixedResult roundRational(mpq_srcptr value, unsigned base)
+{
+    // round(|n| · b^19 / d) = floor((2 · |n| · b^19 + d) / (2 · d))
+    Integer scaled;
+    Integer twiceDenominator;
+    mpz_ui_pow_ui(scaled, base, maxFractionDigits);
+    mpz_mul(scaled, scaled, mpq_numref(value));
+    mpz_abs(scaled, scaled);
+    mpz_mul_2exp(scaled, scaled, 1);
+    mpz_add(scaled, scaled, mpq_denref(value));
+    mpz_mul_2exp(twiceDenominator, mpq_denref(value), 1);
+    mpz_fdiv_q(scaled, scaled, twiceDenominator);
+    if (mpq_sgn(value) < 0) mpz_neg(scaled, scaled);
+    return fromScaled(scaled, base);
+}
+
+// True when the whole interval [lower, upper] lies at or beyond 2^128 in magnitude on one side of zero:
+// its integer part cannot be held, however it rounds.
+bool beyondLargestInteger(mpfr_srcptr lower, mpfr_srcptr upper)
+{
+    const auto large = [](mpfr_srcptr value) {
+        return mpfr_inf_p(value) || (mpfr_regular_p(value) && mpfr_get_exp(value) > 128);
+    };
+    const bool positive = mpfr_sgn(lower) > 0;
+    const bool negative = mpfr_sgn(upper) < 0;
+    return large(lower) && large(upper) && (positive || negative);
+}
+
+// Ziv's strategy on the grid. `bound(precision, lower, upper)` sets, at that working precision, a lower and
+// an upper bound of the exact result, the evaluation's own rounding included, or returns false when it
+// cannot bound it there (a pole still inside the argument's interval). Both bounds are scaled by base^19
+// outward and rounded to the nearest whole number, a tie away from zero; when the two agree, the exact result
+// between them rounds to the same. Otherwise the precision doubles, up to the cap.
+template <typename Bound>
+FixedResult roundBetweenBounds(unsigned base, long precision, const ExactPrecision& limits, Bound bound)
+{
+    Integer scale;
+    mpz_ui_pow_ui(scale, base, maxFractionDigits);
+    for (;; precision *= 2) {
+        if (precision > limits.capBits) return FixedResult::failure(FixedStatus::Undecided);
+        WideValue lower(precision);
+        WideValue upper(precision);
+        if (!bound(static_cast<mpfr_prec_t>(precision), lower, upper)) continue;
+        if (beyondLargestInteger(lower, upper)) return FixedResult::failure(FixedStatus::Overflow);
+        if (!mpfr_number_p(lower) || !mpfr_number_p(upper)) continue;
+        mpfr_mul_z(lower, lower, scale, MPFR_RNDD);
+        mpfr_mul_z(upper, upper, scale, MPFR_RNDU);
+        mpfr_round(lower, lower);
+        mpfr_round(upper, upper);
+        if (!mpfr_equal_p(lower, upper)) continue;
+        Integer scaled;
+        mpfr_get_z(scaled, lower, MPFR_RNDZ);
+        return fromScaled(scaled, base);
+    }
+}
+
+// The first working precision: the grid's bits, the bits of the result's integer part (`resultBits`, an
+// estimate) and of whatever else the argument's rounding is multiplied by (`extraBits`), and a margin that
+// makes a second try rare.
+long firstPrecision(unsigned base, long resultBits, long extraBits)
+{
+    constexpr long margin = 40;
+    return gridBits(base) + std::max(resultBits, 0L) + std::max(extraBits, 0L) + margin;
+}
+
+// The bits of the integer part of |value|.
+long integerBits(mpq_srcptr value)
+{
+    Integer whole;
+    mpz_tdiv_q(whole, mpq_numref(value), mpq_denref(value));
+    return mpz_sgn(static_cast<mpz_srcptr>(whole)) == 0 ? 0 : static_cast<long>(mpz_sizeinbase(whole, 2));
+}
+
+// ---- Bounds of monotonic functions
+
+// The argument at a working precision: rounded down and up, the same when it is a binary fraction that fits.
+struct ArgumentBounds {
+    ArgumentBounds(mpq_srcptr value, mpfr_prec_t precision) : lower(precision), upper(precision)
+    {
+        exact = mpfr_set_q(lower, value, MPFR_RNDD) == 0;
+        if (exact) {
+            mpfr_set(upper, lower, MPFR_RNDN);
+        } else {
+            mpfr_set_q(upper, value, MPFR_RNDU);
+        }
+    }
+    WideValue lower;
+    WideValue upper;
+    bool exact = false;
+};
+
+enum class Direction : std::uint8_t { Rising, Falling };
+
+// Bounds of f(x) for an f that is monotonic over the argument's interval. `evaluate(result, argument,
+// rounding)` is a correctly rounded MPFR function returning its ternary value. An exact argument needs one
+// evaluation rounded to nearest: the exact result lies between it and its neighbour on the side its ternary
+// value names, or is it.
+template <typename Evaluate>
+bool monotonicBounds(mpq_srcptr x, Direction direction, mpfr_prec_t precision, mpfr_ptr lower, mpfr_ptr upper,
+                     Evaluate evaluate)
+{
+    ArgumentBounds argument(x, precision);
+    if (argument.exact) {
+        const int inexact = evaluate(lower, argument.lower, MPFR_RNDN);
+        mpfr_set(upper, lower, MPFR_RNDN);
+        if (inexact > 0) mpfr_nextbelow(lower);
+        if (inexact < 0) mpfr_nextabove(upper);
+        return true;
+    }
+    const bool rising = direction == Direction::Rising;
+    evaluate(lower, rising ? argument.lower : argument.upper, MPFR_RNDD);
+    evaluate(upper, rising ? argument.upper : argument.lower, MPFR_RNDU);
+    return true;
+}
+
+// An MPFR function of one argument.
+using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+constexpr unsigned long degreesPerTurn = 360;
+
+FixedResult monotonicFunction(mpq_srcptr x, Direction direction, unsigned base, long precision,
+                              const ExactPrecision& limits, Unary function)
+{
+    return roundBetweenBounds(base, precision, limits, [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
+        return monotonicBounds(x, direction, working, lower, upper, function);
+    });
+}
+
+// An inverse trigonometric function, in radians or in degrees. `evaluate(result, x, unitsPerTurn, rounding)`
+// takes 0 units per turn for radians.
+template <typename Evaluate>
+FixedResult inverseFunction(mpq_srcptr x, Direction direction, unsigned base, AngleUnit unit,
+                            const ExactPrecision& limits, Evaluate evaluate)
+{
+    const unsigned long unitsPerTurn = unit == AngleUnit::Degrees ? degreesPerTurn : 0;
+    return roundBetweenBounds(base, firstPrecision(base, 8, 0), limits,
+                              [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
+                                  return monotonicBounds(x, direction, working, lower, upper,
+                                                         [&](mpfr_ptr y, mpfr_srcptr a, mpfr_rnd_t rounding) {
+                                                             return evaluate(y, a, unitsPerTurn, rounding);
+                                                         });
+                              });
+}
+
+// MPFR's function in radians, or the same in units per turn when there are any.
+template <typename Unary, typename InUnits>
+auto radiansOrUnits(Unary inRadians, InUnits inUnits)
+{
+    return [inRadians, inUnits](mpfr_ptr y, mpfr_srcptr a, unsigned long unitsPerTurn, mpfr_rnd_t rounding) {
+        return unitsPerTurn == 0 ? inRadians(y, a, rounding) : inUnits(y, a, unitsPerTurn, rounding);
+    };
+}
+
+// ---- The trigonometric functions
+
+// An interval [lower, upper] at a working precision.
+struct Interval {
+    explicit Interval(mpfr_prec_t precision) : lower(precision), upper(precision) {}
+    WideValue lower;
+    WideValue upper;
+};
+
+// Widens the value v, rounded to nearest from a result whose argument was off by at most `argumentError`, to
+// an interval: v ± (argumentError + one unit of v's last place). The trigonometric functions' slopes are at
+// most 1 in radians and 2π/360 in degrees, so the argument's error moves them by no more than itself.
+void widen(Interval& interval, mpfr_srcptr value, mpfr_srcptr argumentError)
+{
+    const mpfr_prec_t precision = mpfr_get_prec(value);
+    WideValue error(precision);
+    mpfr_set(error, argumentError, MPFR_RNDU);
+    if (mpfr_regular_p(value)) {
+        WideValue unit(precision);
+        mpfr_set_ui_2exp(unit, 1, mpfr_get_exp(value) - precision, MPFR_RNDU);
+        mpfr_add(error, error, unit, MPFR_RNDU);
+    }
+    mpfr_sub(interval.lower, value, error, MPFR_RNDD);
+    mpfr_add(interval.upper, value, error, MPFR_RNDU);
+}
+
+// [a, b] / [c, d] into `result`, or false when [c, d] holds zero.
+bool divideIntervals(mpfr_ptr lower, mpfr_ptr upper, const Interval& dividend, const Interval& divisor)
+{
+    const mpfr_srcptr divisorLower = divisor.lower;
+    const mpfr_srcptr divisorUpper = divisor.upper;
+    if (mpfr_sgn(divisorLower) <= 0 && mpfr_sgn(divisorUpper) >= 0) return false;
+    const mpfr_prec_t precision = mpfr_get_prec(lower);
+    WideValue quotient(precision);
+    bool first = true;
+    for (mpfr_srcptr a : {static_cast<mpfr_srcptr>(dividend.lower), static_cast<mpfr_srcptr>(dividend.upper)}) {
+        for (mpfr_srcptr c : {static_cast<mpfr_srcptr>(divisor.lower), static_cast<mpfr_srcptr>(divisor.upper)}) {
+            mpfr_div(quotient, a, c, MPFR_RNDD);
+            if (first || mpfr_less_p(quotient, lower)) mpfr_set(lower, quotient, MPFR_RNDD);
+            mpfr_div(quotient, a, c, MPFR_RNDU);
+            if (first || mpfr_greater_p(quotient, upper)) mpfr_set(upper, quotient, MPFR_RNDU);
+            first = false;
+        }
+    }
+    return true;
+}
+
+// sin and cos of a multiple of 90°, and the four others made of them: exact, or a pole.
+FixedResult atRightAngle(ExactFunction function, unsigned long quarterTurns)
+{
+    static constexpr int sines[] = {0, 1, 0, -1};
+    static constexpr int cosines[] = {1, 0, -1, 0};
+    const int sine = sines[quarterTurns];
+    const int cosine = cosines[quarterTurns];
+    int numerator = sine;
+    int denominator = 1;
+    switch (function) {
+    case ExactFunction::Sine: break;
+    case ExactFunction::Cosine: numerator = cosine; break;
+    case ExactFunction::Tangent: denominator = cosine; break;
+    case ExactFunction::Cosecant: numerator = 1, denominator = sine; break;
+    case ExactFunction::Secant: numerator = 1, denominator = cosine; break;
+    case ExactFunction::Cotangent: numerator = cosine, denominator = sine; break;
+    default: return FixedResult::failure(FixedStatus::Malformed);
+    }
+    if (denominator == 0) return FixedResult::failure(FixedStatus::DivisionByZero);
+    const int value = numerator / denominator;  // both are 0 or ±1
+    FixedNumber result;
+    result.integerPart = static_cast<unsigned>(value < 0 ? -value : value);
+    result.negative = value < 0;
+    return {result, FixedStatus::Ok};
+}
+
+FixedResult directTrigonometric(ExactFunction function, mpq_srcptr x, unsigned base, AngleUnit unit,
+                                const ExactPrecision& limits)
+{
+    // In degrees the angle is first reduced modulo 360 exactly, which decides the multiples of 90°.
+    Rational angle;
+    long angleBits = 0;
+    if (unit == AngleUnit::Degrees) {
+        Integer turn;
+        mpz_mul_ui(turn, mpq_denref(x), degreesPerTurn);
+        mpz_fdiv_r(angle.numerator(), mpq_numref(x), turn);
+        mpz_set(angle.denominator(), mpq_denref(x));
+        mpq_canonicalize(angle);
+        Rational quarters;
+        Rational quarterTurn;
+        mpq_set_ui(quarterTurn, degreesPerTurn / 4, 1);
+        mpq_div(quarters, angle, quarterTurn);
+        if (isInteger(quarters)) return atRightAngle(function, mpz_get_ui(quarters.numerator()));
+        angleBits = 9;
+    } else {
+        if (mpq_sgn(x) == 0) return atRightAngle(function, 0);
+        mpq_set(angle, x);
+        angleBits = integerBits(angle);
+    }
+
+    const bool needsSine = function != ExactFunction::Cosine && function != ExactFunction::Secant;
+    const bool needsCosine = function != ExactFunction::Sine && function != ExactFunction::Cosecant;
+    const long precision = firstPrecision(base, 2, angleBits);
+    return roundBetweenBounds(base, precision, limits, [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
+        // The angle rounded to nearest is off by at most one unit of its last place.
+        WideValue centre(working);
+        WideValue argumentError(working);
+        const bool exactAngle = mpfr_set_q(centre, angle, MPFR_RNDN) == 0;
+        if (exactAngle) {
+            mpfr_set_zero(argumentError, 1);
+        } else {
+            mpfr_set_ui_2exp(argumentError, 1, mpfr_get_exp(centre) - working, MPFR_RNDU);
+        }
+        WideValue sine(working);
+        WideValue cosine(working);
+        if (unit == AngleUnit::Radians && needsSine && needsCosine) {
+            mpfr_sin_cos(sine, cosine, centre, MPFR_RNDN);
+        } else if (unit == AngleUnit::Radians) {
+            if (needsSine) mpfr_sin(sine, centre, MPFR_RNDN);
+            if (needsCosine) mpfr_cos(cosine, centre, MPFR_RNDN);
+        } else {
+            if (needsSine) mpfr_sinu(sine, centre, degreesPerTurn, MPFR_RNDN);
+            if (needsCosine) mpfr_cosu(cosine, centre, degreesPerTurn, MPFR_RNDN);
+        }
+        Interval sines(working);
+        Interval cosines(working);
+        if (needsSine) widen(sines, sine, argumentError);
+        if (needsCosine) widen(cosines, cosine, argumentError);
+        Interval one(working);
+        mpfr_set_ui(one.lower, 1, MPFR_RNDN);
+        mpfr_set_ui(one.upper, 1, MPFR_RNDN);
+        switch (function) {
+        case ExactFunction::Sine:
+            mpfr_set(lower, sines.lower, MPFR_RNDD);
+            mpfr_set(upper, sines.upper, MPFR_RNDU);
+            return true;
+        case ExactFunction::Cosine:
+            mpfr_set(lower, cosines.lower, MPFR_RNDD);
+            mpfr_set(upper, cosines.upper, MPFR_RNDU);
+            return true;
+        case ExactFunction::Tangent: return divideIntervals(lower, upper, sines, cosines);
+        case ExactFunction::Cosecant: return divideIntervals(lower, upper, one, sines);
+        case ExactFunction::Secant: return divideIntervals(lower, upper, one, cosines);
+        case ExactFunction::Cotangent: return divideIntervals(lower, upper, cosines, sines);
+        default: return false;
+        }
+    });
+}
+
+FixedResult inverseTrigonometric(ExactFunction function, mpq_srcptr x, unsigned base, AngleUnit unit,
+                                 const ExactPrecision& limits)
+{
+    // Arc csc and Arc sec are Arc sin and Arc cos of the exact reciprocal.
+    Rational argument;
+    if (function == ExactFunction::ArcCosecant || function == ExactFunction::ArcSecant) {
+        if (mpq_sgn(x) == 0) return FixedResult::failure(FixedStatus::OutsideDomain);
+        mpq_inv(argument, x);
+    } else {
+        mpq_set(argument, x);
+    }
+    const bool boundedByOne =
+        function != ExactFunction::ArcTangent && function != ExactFunction::ArcCotangent;
+    if (boundedByOne) {
+        Rational magnitude;
+        mpq_abs(magnitude, argument);
+        if (mpz_cmp(magnitude.numerator(), magnitude.denominator()) > 0) {
+            return FixedResult::failure(FixedStatus::OutsideDomain);
+        }
+    }
+    switch (function) {
+    case ExactFunction::ArcSine:
+    case ExactFunction::ArcCosecant:
+        return inverseFunction(argument, Direction::Rising, base, unit, limits, radiansOrUnits(mpfr_asin, mpfr_asinu));
+    case ExactFunction::ArcCosine:
+    case ExactFunction::ArcSecant:
+        return inverseFunction(argument, Direction::Falling, base, unit, limits,
+                               radiansOrUnits(mpfr_acos, mpfr_acosu));
+    case ExactFunction::ArcTangent:
+        return inverseFunction(argument, Direction::Rising, base, unit, limits, radiansOrUnits(mpfr_atan, mpfr_atanu));
+    case ExactFunction::ArcCotangent: {
+        // atan2(1, x), which falls from 180° to 0° as x rises.
+        const auto arcCotangent = [](mpfr_ptr y, mpfr_srcptr a, unsigned long unitsPerTurn, mpfr_rnd_t rounding) {
+            const mpfr::Value one(Float80::fromInteger(1));
+            return unitsPerTurn == 0 ? mpfr_atan2(y, one, a, rounding) : mpfr_atan2u(y, one, a, unitsPerTurn, rounding);
+        };
+        return inverseFunction(argument, Direction::Falling, base, unit, limits, arcCotangent);
+    }
+    default: return FixedResult::failure(FixedStatus::Malformed);
+    }
+}
+
+// ---- √, log and the powers of x
+
+FixedResult oneResult()
+{
+    return {FixedNumber{.integerPart = 1}, FixedStatus::Ok};
+}
+
+FixedResult squareRoot(mpq_srcptr x, unsigned base, const ExactPrecision& limits)
+{
+    if (mpq_sgn(x) < 0) return FixedResult::failure(FixedStatus::OutsideDomain);
+    return monotonicFunction(x, Direction::Rising, base, firstPrecision(base, integerBits(x) / 2 + 1, 0), limits,
+                             mpfr_sqrt);
+}
+
+FixedResult commonLogarithm(mpq_srcptr x, unsigned base, const ExactPrecision& limits)
+{
+    if (mpq_sgn(x) <= 0) return FixedResult::failure(FixedStatus::OutsideDomain);
+    return monotonicFunction(x, Direction::Rising, base, firstPrecision(base, 8, 0), limits, mpfr_log10);
+}
+
+// The bits of a result's integer part below which it rounds to zero whatever its digits: less than a quarter
+// of the grid's last unit.
+long vanishingBits(unsigned base)
+{
+    return -(gridBits(base) + 3);
+}
+
+FixedResult exponential(ExactFunction function, mpq_srcptr x, unsigned base, const ExactPrecision& limits)
+{
+    if (mpq_sgn(x) == 0) return oneResult();
+    // The result's size from the exponent, roughly, decides overflow and a result too small to show.
+    const unsigned long powerBase = function == ExactFunction::TwoToX ? 2 : 10;
+    const double bitsPerUnit = function == ExactFunction::EToX ? std::log2(std::exp(1.0))
+                                                               : std::log2(static_cast<double>(powerBase));
+    const double resultBits = mpq_get_d(x) * bitsPerUnit;
+    if (resultBits > 130) return FixedResult::failure(FixedStatus::Overflow);
+    if (resultBits < static_cast<double>(vanishingBits(base))) return {};
+    // 2^k and 10^k are exact rationals, and can lie halfway between two shown numbers (2^-20 in base 10).
+    if (function != ExactFunction::EToX && isInteger(x)) {
+        Rational power;
+        mpz_ui_pow_ui(power.numerator(), powerBase, mpz_get_ui(mpq_numref(x)));
+        if (mpq_sgn(x) < 0) mpq_inv(power, power);
+        return roundRational(power, base);
+    }
+    const Unary evaluate = function == ExactFunction::TwoToX  ? mpfr_exp2
+                           : function == ExactFunction::TenToX ? mpfr_exp10
+                                                               : mpfr_exp;
+    // The argument's rounding error is multiplied by the result and by x's size.
+    const long precision = firstPrecision(base, static_cast<long>(resultBits) + 1, integerBits(x) + 4);
+    return monotonicFunction(x, Direction::Rising, base, precision, limits, evaluate);
+}
+
+// Sets `root` to the q-th root of `value` and returns true when it is whole.
+bool perfectRoot(mpz_ptr root, mpz_srcptr value, mpz_srcptr q)
+{
+    if (mpz_cmp_ui(value, 1) == 0) {
+        mpz_set_ui(root, 1);
+        return true;
+    }
+    // A whole root of 2 or more makes a q-th power of at least 2^q.
+    if (mpz_cmp_ui(q, mpz_sizeinbase(value, 2)) >= 0) return false;
+    return mpz_root(root, value, mpz_get_ui(q)) != 0;
+}
+
+// Bounds of y^x for y > 0 and x not 0, with y and x each rounded down and up: y^x rises with y for x > 0,
+// and with x for y > 1. Where the base's interval holds 1, the four corners decide.
+bool powerBounds(mpq_srcptr y, mpq_srcptr x, mpfr_prec_t precision, mpfr_ptr lower, mpfr_ptr upper)
+{
+    ArgumentBounds bases(y, precision);
+    ArgumentBounds exponents(x, precision);
+    if (bases.exact && exponents.exact) {
+        const int inexact = mpfr_pow(lower, bases.lower, exponents.lower, MPFR_RNDN);
+        mpfr_set(upper, lower, MPFR_RNDN);
+        if (inexact > 0) mpfr_nextbelow(lower);
+        if (inexact < 0) mpfr_nextabove(upper);
+        return true;
+    }
+    const bool risingWithBase = mpq_sgn(x) > 0;
+    const bool baseAboveOne = mpfr_cmp_ui(bases.lower, 1) > 0;
+    const bool baseBelowOne = mpfr_cmp_ui(bases.upper, 1) < 0;
+    if (baseAboveOne || baseBelowOne) {
+        mpfr_srcptr lowBase = risingWithBase ? bases.lower : bases.upper;
+        mpfr_srcptr highBase = risingWithBase ? bases.upper : bases.lower;
+        mpfr_srcptr lowExponent = baseAboveOne ? exponents.lower : exponents.upper;
+        mpfr_srcptr highExponent = baseAboveOne ? exponents.upper : exponents.lower;
+        mpfr_pow(lower, lowBase, lowExponent, MPFR_RNDD);
+        mpfr_pow(upper, highBase, highExponent, MPFR_RNDU);
+        return true;
+    }
+    WideValue corner(precision);
+    bool first = true;
+    for (mpfr_srcptr b : {static_cast<mpfr_srcptr>(bases.lower), static_cast<mpfr_srcptr>(bases.upper)}) {
+        for (mpfr_srcptr e : {static_cast<mpfr_srcptr>(exponents.lower), static_cast<mpfr_srcptr>(exponents.upper)}) {
+            mpfr_pow(corner, b, e, MPFR_RNDD);
+            if (first || mpfr_less_p(corner, lower)) mpfr_set(lower, corner, MPFR_RNDD);
+            mpfr_pow(corner, b, e, MPFR_RNDU);
+            if (first || mpfr_greater_p(corner, upper)) mpfr_set(upper, corner, MPFR_RNDU);
+            first = false;
+        }
+    }
+    return true;
+}
+
+// y^x for y > 0 and x not 0.
+FixedResult positivePower(mpq_srcptr y, mpq_srcptr x, unsigned base, const ExactPrecision& limits)
+{
+    if (mpq_cmp_ui(y, 1, 1) == 0) return oneResult();
+    const double resultBits = mpq_get_d(x) * std::log2(mpq_get_d(y));
+    if (resultBits > 140) return FixedResult::failure(FixedStatus::Overflow);
+    if (resultBits < static_cast<double>(vanishingBits(base))) return {};
+
+    // With x = p/q, y^x is rational exactly when y's numerator and denominator are perfect q-th powers; it is
+    // then worked out exactly, since it may lie on or halfway between two shown numbers, but only while its
+    // size stays small: a rational that may tie has a denominator dividing 2·base^19, and one that does not
+    // tie needs no exact form. So a 39-digit exponent never builds its power.
+    Rational root;
+    const bool rationalRoot =
+        isInteger(x) ? (mpq_set(root, y), true)
+                     : perfectRoot(root.numerator(), mpq_numref(y), mpq_denref(x))
+                           && perfectRoot(root.denominator(), mpq_denref(y), mpq_denref(x));
+    constexpr std::size_t exactBitsLimit = 4096;
+    if (rationalRoot) {
+        Integer wholeExponent;
+        mpz_abs(wholeExponent, mpq_numref(x));
+        const std::size_t rootBits =
+            std::max(mpz_sizeinbase(root.numerator(), 2), mpz_sizeinbase(root.denominator(), 2));
+        if (mpz_cmp_ui(static_cast<mpz_srcptr>(wholeExponent), exactBitsLimit) <= 0 && mpz_get_ui(wholeExponent) * rootBits <= exactBitsLimit) {
+            Rational power;
+            mpz_pow_ui(power.numerator(), root.numerator(), mpz_get_ui(wholeExponent));
+            mpz_pow_ui(power.denominator(), root.denominator(), mpz_get_ui(wholeExponent));
+            if (mpq_sgn(x) < 0) mpq_inv(power, power);
+            return roundRational(power, base);
+        }
+    }
+    // The exponent's rounding error is multiplied by the result and by log y; the base's by x.
+    const long precision = firstPrecision(base, static_cast<long>(resultBits) + 1, integerBits(x) + 8);
+    return roundBetweenBounds(base, precision, limits, [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
+        return powerBounds(y, x, working, lower, upper);
+    });
+}
+
+}  // namespace
+
+FixedResult exactFunction(ExactFunction function, const FixedNumber& x, unsigned base, AngleUnit unit,
+                          ExactPrecision precision)
+{
+    if (!isWellFormed(x, base)) return FixedResult::failure(FixedStatus::Malformed);
+    Rational value;
+    setRational(value, x, base);
+    switch (function) {
+    case ExactFunction::SquareRoot: return squareRoot(value, base, precision);
+    case ExactFunction::CommonLogarithm: return commonLogarithm(value, base, precision);
+    case ExactFunction::TwoToX:
+    case ExactFunction::TenToX:
+    case ExactFunction::EToX: return exponential(function, value, base, precision);
+    case ExactFunction::Sine:
+    case ExactFunction::Cosine:
+    case ExactFunction::Tangent:
+    case ExactFunction::Cosecant:
+    case ExactFunction::Secant:
+    case ExactFunction::Cotangent: return directTrigonometric(function, value, base, unit, precision);
+    case ExactFunction::ArcSine:
+    case ExactFunction::ArcCosine:
+    case ExactFunction::ArcTangent:
+    case ExactFunction::ArcCosecant:
+    case ExactFunction::ArcSecant:
+    case ExactFunction::ArcCotangent: return inverseTrigonometric(function, value, base, unit, precision);
+    }
+    return FixedResult::failure(FixedStatus::Malformed);
+}
+
+FixedResult exactPower(const FixedNumber& powerBase, const FixedNumber& exponent, unsigned base,
+                       ExactPrecision precision)
+{
+    if (!isWellFormed(powerBase, base) || !isWellFormed(exponent, base)) {
+        return FixedResult::failure(FixedStatus::Malformed);
+    }
+    Rational y;
+    Rational x;
+    setRational(y, powerBase, base);
+    setRational(x, exponent, base);
+    const int exponentSign = mpq_sgn(static_cast<mpq_srcptr>(x));
+    const int baseSign = mpq_sgn(static_cast<mpq_srcptr>(y));
+    if (exponentSign == 0) return oneResult();  // 0^0 too
+    if (baseSign == 0) return exponentSign < 0 ? FixedResult::failure(FixedStatus::DivisionByZero) : FixedResult{};
+    bool negative = false;
+    if (baseSign < 0) {
+        if (!isInteger(x)) return FixedResult::failure(FixedStatus::OutsideDomain);
+        negative = mpz_odd_p(x.numerator()) != 0;
+        mpq_neg(y, y);
+    }
+    FixedResult result = positivePower(y, x, base, precision);
+    if (negative && result.ok() && !isZero(result.number)) result.number.negative = true;
+    return result;
+}
+
+FixedResult exactHypotenuse(const FixedNumber& a, const FixedNumber& b, unsigned base, ExactPrecision precision)
+{
+    if (!isWellFormed(a, base) || !isWellFormed(b, base)) return FixedResult::failure(FixedStatus::Malformed);
+    Rational first;
+    Rational second;
+    setRational(first, a, base);
+    setRational(second, b, base);
+    mpq_mul(first, first, first);
+    mpq_mul(second, second, second);
+    mpq_add(first, first, second);
+    return squareRoot(first, base, precision);
+}
+
+FixedNumber exactPi(unsigned base)
+{
+    const FixedResult rounded =
+        roundBetweenBounds(base, firstPrecision(base, 2, 0), ExactPrecision{}, [](mpfr_prec_t, mpfr_ptr lower, mpfr_ptr upper) {
+            mpfr_const_pi(lower, MPFR_RNDD);
+            mpfr_const_pi(upper, MPFR_RNDU);
+            return true;
+        });
+    return rounded.number;
+}
+
+}  // namespace velmora
