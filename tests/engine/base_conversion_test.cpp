@@ -67,7 +67,9 @@ TEST(BaseSwitch, TheCurrentNumberFollowsTheNewDisplay)
 }
 
 // The exact forms go through the other base's digits, but the float forms are not touched: had they been
-// read back from the binary display, 0.3 and 0.4 would come back as 0.2999992... and 0.3999996...
+// read back from the binary display, 0.3 and 0.4 would come back as 0.2999992... and 0.3999996... Without
+// Floating Point every key computes with the exact forms, the hypotenuse too: √(0.299999237060546875² +
+// 0.3999996185302734375²) rounded to 19 digits (mpmath at 300 bits).
 TEST(BaseSwitch, LeavesTheFloatFormsAndThePendingOperationAlone)
 {
     struct Row {
@@ -77,11 +79,12 @@ TEST(BaseSwitch, LeavesTheFloatFormsAndThePendingOperationAlone)
         {"float 0.05 ms 0.1 + 0.3 hex bin dec", "0.3"},
         {"float 0.05 ms 0.1 + 0.3 hex bin dec =", "0.4"},
         {"float 0.05 ms clear hex bin dec mr + 0 =", "0.05"},
-        // Without Floating Point the hypotenuse is the one calculation that takes the float forms.
+        {"float 0.3 hyp 0.4 hex bin dec =", "0.5"},
+        {"float 0.05 ms clear hex bin dec mr hyp 0 =", "0.05"},
         {"0.3 hyp 0.4 hex bin dec", "0.3999996185302734375"},
-        {"0.3 hyp 0.4 hex bin dec =", "0.5"},
+        {"0.3 hyp 0.4 hex bin dec =", "0.4999992370606923944"},
         {"0.05 ms clear hex bin dec mr", "0.049999237060546875"},
-        {"0.05 ms clear hex bin dec mr hyp 0 =", "0.05"},
+        {"0.05 ms clear hex bin dec mr hyp 0 =", "0.049999237060546875"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);

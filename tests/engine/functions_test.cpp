@@ -59,23 +59,17 @@ void expectShows(const std::string& keys, const std::string& expected)
     }
 }
 
-// In Rad the angles are the decimal texts of π / 2 and the like, not the exact angles, so where the exact
-// angle is a pole the function is large but has a value: the text 1.570796326794896619 read as an 80-bit
-// value lies about 1.9 × 10^-19 below π / 2. Checked with mpmath at 400 bits on that 80-bit value:
-// tan and sec are 5214915903473189853.87, which rounds to the 80-bit integer shown.
-const char* radiansValue(const Function& function, std::size_t angle)
-{
-    const bool rightAngle = std::string(angles[angle].degrees) == "90";
-    const bool pole = std::string(function.key) == "tan" || std::string(function.key) == "sec";
-    return rightAngle && pole ? "5214915903473189854" : function.values[angle];
-}
-
+// Rad is tried in Floating Point, where π keeps its 80-bit value behind the decimals shown, so that the angles
+// are π's 80-bit multiples and the values are those of the degrees. π / 2 lies about 2.5 × 10^-20 above the
+// exact right angle, where tan and sec are near -4 × 10^19, beyond what Floating Point shows: the out-of-range
+// text, as at the poles in degrees. Without Floating Point the angles would be the decimals shown, which the
+// exact functions take as they are (the reference table of tests/floatfn has those).
 TEST(Trigonometry, DirectFunctionsInDegreesAndRadians)
 {
     for (const Function& function : functions) {
         for (std::size_t i = 0; i < std::size(angles); ++i) {
             expectShows(std::string(angles[i].degrees) + " " + function.key, function.values[i]);
-            expectShows(std::string("rad ") + angles[i].radians + " " + function.key, radiansValue(function, i));
+            expectShows(std::string("float rad ") + angles[i].radians + " " + function.key, function.values[i]);
         }
     }
 }

@@ -3,23 +3,27 @@
 kept apart from the display's text.
 
 After π, MR and a base switch the display shows digits while the calculator keeps a number behind them (π's
-full 80-bit value, the memory's float, the float from before the switch). √, log, 2^x, 10^x, e^x and the
-Floating Point x^2 read the float anew from the displayed digits; the trigonometric keys and their inverses
-take the kept float, and so does the Floating Point 1/x, which divides as = does. The exact mode's x^2 and
-1/x work on the exact number, which is the shown text. The script prints a line only where the two floats
-give different displays (for the exact x^2 and 1/x, where the exact result differs from the kept float's),
-so each line tells the two ways apart; a key that shows the same either way is named in the comment above
-its group instead.
+full 80-bit value, the memory's float, the float from before the switch). In Floating Point mode √, log, 2^x,
+10^x, e^x and x^2 read the float anew from the displayed digits; the trigonometric keys and their inverses
+take the kept float, and so does 1/x, which divides as = does. Without Floating Point every function key
+computes exactly from the number the display shows, and x^2 and 1/x are the exact product and quotient; there
+a line is printed wherever the kept float would have given another display. The script prints a line only
+where the two ways give different displays, so each line tells them apart; a key that shows the same either
+way is named in the comment above its group instead.
 
 Nothing is taken from the calculator. The script models each step with exact rationals (Python's fractions)
 and mpmath:
-- a shown text is read as the calculator reads it: the integer digits accumulate from the left and the
-  fraction digits from the right, each multiplication, addition and division rounded to nearest (ties to
-  even) with a 64-bit significand, and the two parts are added with one more such rounding;
-- π is the exact π rounded to nearest with 64 bits; the memory's float is the float sum or difference of the
-  floats of the numbers added;
-- each function is worked out by mpmath at 400 bits (sines and cosines of degrees through sinpi and cospi)
-  and rounded once to nearest with 64 bits, as the calculator's correctly rounded functions are;
+- a shown text is read as the calculator's float reading does: the integer digits accumulate from the left
+  and the fraction digits from the right, each multiplication, addition and division rounded to nearest
+  (ties to even) with a 64-bit significand, and the two parts are added with one more such rounding;
+- π's float is the exact π rounded to nearest with 64 bits, and without Floating Point π shows the number
+  nearest π with 19 fraction digits; the memory's float is the float sum or difference of the floats of the
+  numbers added;
+- in Floating Point each function is worked out by mpmath at 400 bits (sines and cosines of degrees through
+  sinpi and cospi) and rounded once to nearest with 64 bits, as the calculator's correctly rounded functions
+  are; without it, the function of the exact shown value is worked out by mpmath at 400 bits and again at
+  800, and both are rounded once to nearest with 19 fraction digits in the base, a tie away from zero (the
+  script stops unless the two agree);
 - a float is written as the display writes it: the sign, the integer part, then 19 fraction digits, each
   found by multiplying the rest by the base and cutting the product toward zero to 64 bits; the last digit
   of a 1/x is raised by one; then the float tidying rules cut a run of nine zeros from the fourth digit on,
@@ -28,7 +32,7 @@ and mpmath:
   an exact product is rounded half up on its 20th digit, and an exact quotient is cut after its 19th digit
   and raised by one unit there when more digits follow.
 
-    /usr/bin/python3 tests/cli/golden/read_or_keep.py > tests/cli/golden/read_or_keep.txt
+    python3 tests/cli/golden/read_or_keep.py > tests/cli/golden/read_or_keep.txt
 
 writes the whole file, its comments included.
 """
@@ -279,6 +283,69 @@ def _inverse(key, x, unit):
     return F(0) if result == 0 else result
 
 
+# ---- the exact mode's functions, rounded once to 19 fraction digits
+
+
+def _grid_text(result, base):
+    """An mpmath result rounded to nearest with 19 fraction digits in `base`, a tie away from zero."""
+    if result is None or not mpmath.isfinite(result):
+        return OUT_OF_RANGE
+    units = to_fraction(result) * base**19
+    whole = abs(units.numerator) // units.denominator
+    if abs(units) - whole >= F(1, 2):
+        whole += 1
+    if whole // base**19 >= 2**128:
+        return OUT_OF_RANGE
+    return exact_text(F(whole, base**19) * (1 if units >= 0 else -1), base, 19)
+
+
+def _exact_at(key, x, unit, arc):
+    """The function of the exact x at mpmath's current precision, or None where it has no value."""
+    value = mpmath.mpf(x.numerator) / x.denominator
+    if key == "sqrt":
+        return None if x < 0 else mpmath.sqrt(value)
+    if key == "log":
+        return None if x <= 0 else mpmath.log10(value)
+    if key in ("2^x", "10^x"):
+        return mpmath.power(2 if key == "2^x" else 10, value)
+    if key == "e^x":
+        return mpmath.exp(value)
+    if arc:
+        if key in ("csc", "sec"):
+            if abs(x) < 1:
+                return None
+            value = 1 / value
+        if key in ("sin", "cos", "csc", "sec") and abs(value) > 1:
+            return None
+        radians = {"sin": mpmath.asin, "csc": mpmath.asin, "cos": mpmath.acos, "sec": mpmath.acos,
+                   "tan": mpmath.atan, "cot": lambda v: mpmath.atan2(1, v)}[key](value)
+        return radians * 180 / mpmath.pi if unit == "deg" else radians
+    if unit == "deg":
+        turns = (x % 360) / 180
+        assert turns.denominator != 1 and turns.denominator != 2, "no multiple of 90 degrees is modelled"
+        angle = mpmath.mpf(turns.numerator) / turns.denominator
+        sine, cosine = mpmath.sinpi(angle), mpmath.cospi(angle)
+    else:
+        sine, cosine = mpmath.sin(value), mpmath.cos(value)
+    numerator, denominator = {"sin": (sine, 1), "cos": (cosine, 1), "tan": (sine, cosine), "csc": (1, sine),
+                              "sec": (1, cosine), "cot": (cosine, sine)}[key]
+    return mpmath.mpf(numerator) / denominator
+
+
+def exact_function(key, x, base, unit="deg", arc=False):
+    """The exact mode's display after a function key on the exact shown value x."""
+    if key == "x^2":
+        return exact_square(x, base)
+    if key == "1/x":
+        return OUT_OF_RANGE if x == 0 else exact_reciprocal(x, base)
+    texts = []
+    for precision in (400, 800):
+        with mpmath.workprec(precision):
+            texts.append(_grid_text(_exact_at(key, x, unit, arc), base))
+    assert texts[0] == texts[1], (key, x, texts)
+    return texts[0]
+
+
 # ---- the lines
 
 BASES = {"dec": 10, "hex": 16, "oct": 8, "bin": 2}
@@ -295,10 +362,11 @@ class Kept:
 
 def contexts(floating):
     """The kept numbers of one mode: after π, after MR and after a base switch."""
-    # π: 18 decimals shown, the full 80-bit π kept.
-    yield Kept(floating, "pi", 10, "3.141592653589793238", PI80)
-    # MR of π's memory: the same 18 decimals shown, π's float behind them.
-    yield Kept(floating, "pi ms clear mr", 10, "3.141592653589793238", PI80)
+    # π: 18 decimals shown in Floating Point, 19 without it, the full 80-bit π kept.
+    pi_text = "3.141592653589793238" if floating else converted(to_fraction(mpmath.pi), 10)
+    yield Kept(floating, "pi", 10, pi_text, PI80)
+    # MR of π's memory: the same decimals shown, π's float behind them.
+    yield Kept(floating, "pi ms clear mr", 10, pi_text, PI80)
     # MR: the memory shows its exact 0.7, while its float is the float of 10000000000.7 less 10000000000, off
     # in the 10th digit.
     memory = round64(text_to_float("10000000000.7", 10) - text_to_float("10000000000", 10))
@@ -310,9 +378,9 @@ def contexts(floating):
         typed = text_to_float("0.1F7CED91687", 16)
         yield Kept(floating, "hex 0.1F7CED91687 dec", 10, float_to_text(typed, 10), typed)
     else:
-        # A base switch rewrites the exact number by value and keeps its float: π's 18 decimals in hex, and
+        # A base switch rewrites the exact number by value and keeps its float: π's 19 decimals in hex, and
         # the memory's 0.7 whose float is off in the 10th digit.
-        yield Kept(floating, "pi hex", 16, converted(exact_value("3.141592653589793238", 10), 16), PI80)
+        yield Kept(floating, "pi hex", 16, converted(exact_value(pi_text, 10), 16), PI80)
         memory = round64(round64(text_to_float("0.7", 10) + 10000000000) - 10000000000)
         keys = "0.7 ms clear 10000000000 m+ clear 10000000000 m- clear mr hex"
         yield Kept(floating, keys, 16, converted(F(7, 10), 16), memory)
@@ -333,13 +401,12 @@ def line(context, key, unit="deg", arc=False):
     prefix = ("float " if floating else "") + ("rad " if unit == "rad" else "") + ("arc " if arc else "")
     keys = f"{prefix}{context.keys} {key}"
     read, keep = candidates(context, key, unit, arc)
-    if not floating and key in ("x^2", "1/x"):
-        exact = exact_value(context.shown, context.base)
-        shown = exact_square(exact, context.base) if key == "x^2" else exact_reciprocal(exact, context.base)
+    if not floating:
+        shown = exact_function(key, exact_value(context.shown, context.base), context.base, unit, arc)
         return f'{keys} => "{shown}"' if shown != keep else None
     if read == keep:
         return None
-    reads = key in READS_DISPLAY or (key == "x^2" and floating)
+    reads = key in READS_DISPLAY or key == "x^2"
     return f'{keys} => "{read if reads else keep}"'
 
 
