@@ -6,6 +6,7 @@
 #include <gmp.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -670,13 +671,21 @@ FixedResult exactHypotenuse(const FixedNumber& a, const FixedNumber& b, unsigned
 
 FixedNumber exactPi(unsigned base)
 {
-    const FixedResult rounded =
-        roundBetweenBounds(base, firstPrecision(base, 2, 0), ExactPrecision{}, [](mpfr_prec_t, mpfr_ptr lower, mpfr_ptr upper) {
-            mpfr_const_pi(lower, MPFR_RNDD);
-            mpfr_const_pi(upper, MPFR_RNDU);
-            return true;
-        });
-    return rounded.number;
+    // π on the grid of each base is worked out once, the first time it is asked for: the key then costs no
+    // more than its Floating Point form, which copies a constant.
+    static const std::array<FixedNumber, largestBase + 1> rounded = [] {
+        std::array<FixedNumber, largestBase + 1> table{};
+        for (unsigned each = smallestBase; each <= largestBase; ++each) {
+            const auto bound = [](mpfr_prec_t, mpfr_ptr lower, mpfr_ptr upper) {
+                mpfr_const_pi(lower, MPFR_RNDD);
+                mpfr_const_pi(upper, MPFR_RNDU);
+                return true;
+            };
+            table[each] = roundBetweenBounds(each, firstPrecision(each, 2, 0), ExactPrecision{}, bound).number;
+        }
+        return table;
+    }();
+    return isSupportedBase(base) ? rounded[base] : FixedNumber{};
 }
 
 }  // namespace velmora

@@ -68,7 +68,8 @@ FixedResult exactPower(const FixedNumber& powerBase, const FixedNumber& exponent
 FixedResult exactHypotenuse(const FixedNumber& a, const FixedNumber& b, unsigned base,
                             ExactPrecision precision = {});
 
-// The number nearest π with 19 fraction digits in `base`: 3.1415926535897932385 in base 10.
+// The number nearest π with 19 fraction digits in `base`: 3.1415926535897932385 in base 10 (zero for a base
+// the calculator does not have).
 FixedNumber exactPi(unsigned base);
 
 }  // namespace velmora

@@ -42,15 +42,16 @@ public:
     }
 
     // A calculation whose result a user might copy: one operation of two numbers, a power, or a function.
-    std::string calculation(bool floatingPoint)
+    std::string calculation()
     {
         static constexpr const char* operators[] = {"+", "-", "x", "/"};
-        static constexpr const char* functions[] = {"sqrt", "x^2", "1/x", "log", "e^x", "sin", "pi"};
+        static constexpr const char* functions[] = {"sqrt", "x^2", "1/x", "log", "e^x",
+                                                    "sin",  "2^x", "tan", "pi",  "hyp 1 ="};
+        static constexpr const char* exponents[] = {"2", "3", "4", "0.1", "2 +/-"};
         std::string keys = number() + (pick(4) == 0 ? " +/-" : "");
-        switch (pick(4)) {
-        case 0:
-            if (floatingPoint) return keys + " " + functions[pick(std::size(functions))];
-            return keys + " x^n " + std::to_string(2 + pick(3)) + " =";
+        switch (pick(5)) {
+        case 0: return keys + " " + functions[pick(std::size(functions))];
+        case 1: return keys + " x^n " + exponents[pick(std::size(exponents))] + " =";
         default: return keys + " " + operators[pick(4)] + " " + number() + " =";
         }
     }
@@ -78,7 +79,7 @@ TEST(PasteRoundTrip, EveryShownNumberPastesBackToTheSameDisplay)
             CalculationMaker maker(random, bases[b]);
             const std::string mode = std::string(floatingPoint ? "float " : "") + baseKeys[b];
             for (int round = 0; round < 300; ++round) {
-                const std::string keys = mode + " " + maker.calculation(floatingPoint);
+                const std::string keys = mode + " " + maker.calculation();
                 const CalculatorState calculated = afterKeys(keys);
                 if (calculated.errorShown || calculated.ui.display.empty()) continue;
                 const std::string copied = calculated.ui.display;
