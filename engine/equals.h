@@ -13,9 +13,10 @@ namespace velmora {
 void pressEquals(CalculatorState& state);
 
 // Completes the waiting basic operation, power or hypotenuse and shows the result; with nothing waiting it
-// does nothing. Exact with the Floating Point box off, on the floats with it on; HYP always, and x^N of a
-// number with a fraction, use the floats. 1/x ends a float quotient with its last digit raised, and reports
-// the step to the tape as its own key on one number rather than as the division it computes.
+// does nothing. Exact with the Floating Point box off, on the floats with it on; HYP and x^N are functions
+// (engine/functions.h), rounded once to 19 fraction digits in the exact mode. 1/x ends a quotient with its
+// last digit raised, and reports the step to the tape as its own key on one number rather than as the
+// division it computes.
 void finishCalculation(CalculatorState& state, LastDigit lastDigit = LastDigit::AsCut,
                        std::optional<CommandId> oneNumberKey = std::nullopt);
 
