@@ -26,41 +26,9 @@ bool displayIsEmpty(const CalculatorState& state)
     return state.ui.display.empty();
 }
 
-// The six trigonometric keys in the order of their ids, Sin to Cot.
-std::size_t trigonometricIndex(CommandId key)
-{
-    return static_cast<std::size_t>(key) - static_cast<std::size_t>(CommandId::Sin);
-}
-
 bool isTrigonometric(CommandId key)
 {
     return key >= CommandId::Sin && key <= CommandId::Cot;
-}
-
-FixedResult exactResult(CommandId key, const Modes& modes, const FixedNumber& x, const FixedNumber& first)
-{
-    const unsigned base = modes.base;
-    const AngleUnit unit = modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
-    if (isTrigonometric(key)) {
-        static constexpr ExactFunction direct[] = {ExactFunction::Sine,     ExactFunction::Cosine,
-                                                   ExactFunction::Tangent,  ExactFunction::Cosecant,
-                                                   ExactFunction::Secant,   ExactFunction::Cotangent};
-        static constexpr ExactFunction inverse[] = {ExactFunction::ArcSine,     ExactFunction::ArcCosine,
-                                                    ExactFunction::ArcTangent,  ExactFunction::ArcCosecant,
-                                                    ExactFunction::ArcSecant,   ExactFunction::ArcCotangent};
-        const std::size_t index = trigonometricIndex(key);
-        return exactFunction(modes.arc ? inverse[index] : direct[index], x, base, unit);
-    }
-    switch (key) {
-    case CommandId::SquareRoot: return exactFunction(ExactFunction::SquareRoot, x, base, unit);
-    case CommandId::Log: return exactFunction(ExactFunction::CommonLogarithm, x, base, unit);
-    case CommandId::TwoToX: return exactFunction(ExactFunction::TwoToX, x, base, unit);
-    case CommandId::TenToX: return exactFunction(ExactFunction::TenToX, x, base, unit);
-    case CommandId::EToX: return exactFunction(ExactFunction::EToX, x, base, unit);
-    case CommandId::Power: return exactPower(first, x, base);
-    case CommandId::Hypotenuse: return exactHypotenuse(first, x, base);
-    default: return FixedResult::failure(FixedStatus::Malformed);
-    }
 }
 
 bool isWhole(Float80 value)
@@ -93,34 +61,73 @@ Float80 floatPower(Float80 powerBase, Float80 exponent)
     return negate ? -result : result;
 }
 
-Float80 floatTrigonometric(std::size_t index, bool arc, Float80 x, AngleUnit unit)
+Float80 floatHypotenuse(Float80 a, Float80 b)
 {
-    using Function = Float80 (*)(Float80, AngleUnit);
-    static constexpr Function direct[] = {sine, cosine, tangent, cosecant, secant, cotangent};
-    static constexpr Function inverse[] = {arcSine, arcCosine, arcTangent, arcCosecant, arcSecant, arcCotangent};
-    const Float80 result = (arc ? inverse : direct)[index](x, unit);
-    // An exact zero shows as 0: the sign that the exact functions give a zero (tan 180° is -0, as is the
-    // arcsine of -0) means nothing to the user.
-    return result.isZero() ? Float80{} : result;
+    constexpr Rounding nearest = Rounding::ToNearest;
+    return squareRoot(add(multiply(a, a, nearest), multiply(b, b, nearest), nearest), nearest);
+}
+
+// The function of each key of one number, in the exact mode and in Floating Point, and its inverse under Arc
+// (the same function for the keys that have no inverse).
+using FloatFunction = Float80 (*)(Float80, AngleUnit);
+struct KeyFunction {
+    CommandId key;
+    ExactFunction exact;
+    ExactFunction exactUnderArc;
+    FloatFunction floating;
+    FloatFunction floatingUnderArc;
+};
+
+constexpr FloatFunction floatSquareRoot = [](Float80 x, AngleUnit) { return squareRoot(x, Rounding::ToNearest); };
+constexpr FloatFunction floatLogarithm = [](Float80 x, AngleUnit) { return commonLogarithm(x); };
+constexpr FloatFunction floatTwoToX = [](Float80 x, AngleUnit) { return powerOfTwo(x); };
+constexpr FloatFunction floatTenToX = [](Float80 x, AngleUnit) { return powerOfTen(x); };
+constexpr FloatFunction floatEToX = [](Float80 x, AngleUnit) { return powerOfE(x); };
+
+constexpr KeyFunction keyFunctions[] = {
+    {CommandId::SquareRoot, ExactFunction::SquareRoot, ExactFunction::SquareRoot, floatSquareRoot, floatSquareRoot},
+    {CommandId::Log, ExactFunction::CommonLogarithm, ExactFunction::CommonLogarithm, floatLogarithm, floatLogarithm},
+    {CommandId::TwoToX, ExactFunction::TwoToX, ExactFunction::TwoToX, floatTwoToX, floatTwoToX},
+    {CommandId::TenToX, ExactFunction::TenToX, ExactFunction::TenToX, floatTenToX, floatTenToX},
+    {CommandId::EToX, ExactFunction::EToX, ExactFunction::EToX, floatEToX, floatEToX},
+    {CommandId::Sin, ExactFunction::Sine, ExactFunction::ArcSine, sine, arcSine},
+    {CommandId::Cos, ExactFunction::Cosine, ExactFunction::ArcCosine, cosine, arcCosine},
+    {CommandId::Tan, ExactFunction::Tangent, ExactFunction::ArcTangent, tangent, arcTangent},
+    {CommandId::Csc, ExactFunction::Cosecant, ExactFunction::ArcCosecant, cosecant, arcCosecant},
+    {CommandId::Sec, ExactFunction::Secant, ExactFunction::ArcSecant, secant, arcSecant},
+    {CommandId::Cot, ExactFunction::Cotangent, ExactFunction::ArcCotangent, cotangent, arcCotangent},
+};
+
+const KeyFunction* keyFunction(CommandId key)
+{
+    for (const KeyFunction& function : keyFunctions) {
+        if (function.key == key) return &function;
+    }
+    return nullptr;
+}
+
+FixedResult exactResult(CommandId key, const Modes& modes, const FixedNumber& x, const FixedNumber& first)
+{
+    const unsigned base = modes.base;
+    if (key == CommandId::Power) return exactPower(first, x, base);
+    if (key == CommandId::Hypotenuse) return exactHypotenuse(first, x, base);
+    const KeyFunction* function = keyFunction(key);
+    if (function == nullptr) return FixedResult::failure(FixedStatus::Malformed);
+    const AngleUnit unit = modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    return exactFunction(modes.arc ? function->exactUnderArc : function->exact, x, base, unit);
 }
 
 Float80 floatResult(CommandId key, const Modes& modes, Float80 x, Float80 first)
 {
+    if (key == CommandId::Power) return floatPower(first, x);
+    if (key == CommandId::Hypotenuse) return floatHypotenuse(x, first);
+    const KeyFunction* function = keyFunction(key);
+    if (function == nullptr) return Float80::invalid();
     const AngleUnit unit = modes.angle == AngleMode::Degrees ? AngleUnit::Degrees : AngleUnit::Radians;
-    if (isTrigonometric(key)) return floatTrigonometric(trigonometricIndex(key), modes.arc, x, unit);
-    switch (key) {
-    case CommandId::SquareRoot: return squareRoot(x, Rounding::ToNearest);
-    case CommandId::Log: return commonLogarithm(x);
-    case CommandId::TwoToX: return powerOfTwo(x);
-    case CommandId::TenToX: return powerOfTen(x);
-    case CommandId::EToX: return powerOfE(x);
-    case CommandId::Power: return floatPower(first, x);
-    case CommandId::Hypotenuse: {
-        constexpr Rounding nearest = Rounding::ToNearest;
-        return squareRoot(add(multiply(x, x, nearest), multiply(first, first, nearest), nearest), nearest);
-    }
-    default: return Float80::invalid();
-    }
+    const Float80 result = (modes.arc ? function->floatingUnderArc : function->floating)(x, unit);
+    // An exact zero of a trigonometric key shows as 0: the sign that the exact functions give a zero (tan
+    // 180° is -0, as is the arcsine of -0) means nothing to the user.
+    return isTrigonometric(key) && result.isZero() ? Float80{} : result;
 }
 
 // A one-step function key: its argument, as the display shows it, gives the result that ends the

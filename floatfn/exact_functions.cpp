@@ -247,31 +247,6 @@ FixedResult monotonicFunction(mpq_srcptr x, Direction direction, unsigned base, 
     });
 }
 
-// An inverse trigonometric function, in radians or in degrees. `evaluate(result, x, unitsPerTurn, rounding)`
-// takes 0 units per turn for radians.
-template <typename Evaluate>
-FixedResult inverseFunction(mpq_srcptr x, Direction direction, unsigned base, AngleUnit unit,
-                            const ExactPrecision& limits, Evaluate evaluate)
-{
-    const unsigned long unitsPerTurn = unit == AngleUnit::Degrees ? degreesPerTurn : 0;
-    return roundBetweenBounds(base, firstPrecision(base, 8, 0), limits,
-                              [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
-                                  return monotonicBounds(x, direction, working, lower, upper,
-                                                         [&](mpfr_ptr y, mpfr_srcptr a, mpfr_rnd_t rounding) {
-                                                             return evaluate(y, a, unitsPerTurn, rounding);
-                                                         });
-                              });
-}
-
-// MPFR's function in radians, or the same in units per turn when there are any.
-template <typename Unary, typename InUnits>
-auto radiansOrUnits(Unary inRadians, InUnits inUnits)
-{
-    return [inRadians, inUnits](mpfr_ptr y, mpfr_srcptr a, unsigned long unitsPerTurn, mpfr_rnd_t rounding) {
-        return unitsPerTurn == 0 ? inRadians(y, a, rounding) : inUnits(y, a, unitsPerTurn, rounding);
-    };
-}
-
 // ---- The trigonometric functions
 
 // An interval [lower, upper] at a working precision.
@@ -319,30 +294,39 @@ bool divideIntervals(mpfr_ptr lower, mpfr_ptr upper, const Interval& dividend, c
     return true;
 }
 
-// sin and cos of a multiple of 90°, and the four others made of them: exact, or a pole.
+// Each direct function as a quotient of the sine, the cosine and one, in the order of ExactFunction from
+// Sine: sin = sin / 1, cos = cos / 1, tan = sin / cos, csc = 1 / sin, sec = 1 / cos, cot = cos / sin.
+enum class Part : std::uint8_t { One, Sine, Cosine };
+struct Quotient {
+    Part numerator;
+    Part denominator;
+};
+constexpr Quotient quotients[] = {
+    {Part::Sine, Part::One},  {Part::Cosine, Part::One}, {Part::Sine, Part::Cosine},
+    {Part::One, Part::Sine},  {Part::One, Part::Cosine}, {Part::Cosine, Part::Sine},
+};
+
+const Quotient& quotientOf(ExactFunction function)
+{
+    return quotients[static_cast<std::size_t>(function) - static_cast<std::size_t>(ExactFunction::Sine)];
+}
+
+// A direct function at a multiple of 90°: 0, 1 or -1, or a pole.
 FixedResult atRightAngle(ExactFunction function, unsigned long quarterTurns)
 {
     static constexpr int sines[] = {0, 1, 0, -1};
     static constexpr int cosines[] = {1, 0, -1, 0};
-    const int sine = sines[quarterTurns];
-    const int cosine = cosines[quarterTurns];
-    int numerator = sine;
-    int denominator = 1;
-    switch (function) {
-    case ExactFunction::Sine: break;
-    case ExactFunction::Cosine: numerator = cosine; break;
-    case ExactFunction::Tangent: denominator = cosine; break;
-    case ExactFunction::Cosecant: numerator = 1, denominator = sine; break;
-    case ExactFunction::Secant: numerator = 1, denominator = cosine; break;
-    case ExactFunction::Cotangent: numerator = cosine, denominator = sine; break;
-    default: return FixedResult::failure(FixedStatus::Malformed);
-    }
+    const auto value = [&](Part part) {
+        return part == Part::One ? 1 : part == Part::Sine ? sines[quarterTurns] : cosines[quarterTurns];
+    };
+    const Quotient& quotient = quotientOf(function);
+    const int denominator = value(quotient.denominator);
     if (denominator == 0) return FixedResult::failure(FixedStatus::DivisionByZero);
-    const int value = numerator / denominator;  // both are 0 or ±1
-    FixedNumber result;
-    result.integerPart = static_cast<unsigned>(value < 0 ? -value : value);
-    result.negative = value < 0;
-    return {result, FixedStatus::Ok};
+    const int result = value(quotient.numerator) / denominator;  // both are 0 or ±1
+    FixedNumber number;
+    number.integerPart = static_cast<unsigned>(result < 0 ? -result : result);
+    number.negative = result < 0;
+    return {number, FixedStatus::Ok};
 }
 
 FixedResult directTrigonometric(ExactFunction function, mpq_srcptr x, unsigned base, AngleUnit unit,
@@ -369,8 +353,8 @@ FixedResult directTrigonometric(ExactFunction function, mpq_srcptr x, unsigned b
         angleBits = integerBits(angle);
     }
 
-    const bool needsSine = function != ExactFunction::Cosine && function != ExactFunction::Secant;
-    const bool needsCosine = function != ExactFunction::Sine && function != ExactFunction::Cosecant;
+    const Quotient& quotient = quotientOf(function);
+    const auto uses = [&quotient](Part part) { return quotient.numerator == part || quotient.denominator == part; };
     const long precision = firstPrecision(base, 2, angleBits);
     return roundBetweenBounds(base, precision, limits, [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
         // The angle rounded to nearest is off by at most one unit of its last place.
@@ -384,80 +368,96 @@ FixedResult directTrigonometric(ExactFunction function, mpq_srcptr x, unsigned b
         }
         WideValue sine(working);
         WideValue cosine(working);
-        if (unit == AngleUnit::Radians && needsSine && needsCosine) {
+        if (unit == AngleUnit::Radians && uses(Part::Sine) && uses(Part::Cosine)) {
             mpfr_sin_cos(sine, cosine, centre, MPFR_RNDN);
         } else if (unit == AngleUnit::Radians) {
-            if (needsSine) mpfr_sin(sine, centre, MPFR_RNDN);
-            if (needsCosine) mpfr_cos(cosine, centre, MPFR_RNDN);
+            if (uses(Part::Sine)) mpfr_sin(sine, centre, MPFR_RNDN);
+            if (uses(Part::Cosine)) mpfr_cos(cosine, centre, MPFR_RNDN);
         } else {
-            if (needsSine) mpfr_sinu(sine, centre, degreesPerTurn, MPFR_RNDN);
-            if (needsCosine) mpfr_cosu(cosine, centre, degreesPerTurn, MPFR_RNDN);
+            if (uses(Part::Sine)) mpfr_sinu(sine, centre, degreesPerTurn, MPFR_RNDN);
+            if (uses(Part::Cosine)) mpfr_cosu(cosine, centre, degreesPerTurn, MPFR_RNDN);
         }
         Interval sines(working);
         Interval cosines(working);
-        if (needsSine) widen(sines, sine, argumentError);
-        if (needsCosine) widen(cosines, cosine, argumentError);
         Interval one(working);
+        if (uses(Part::Sine)) widen(sines, sine, argumentError);
+        if (uses(Part::Cosine)) widen(cosines, cosine, argumentError);
         mpfr_set_ui(one.lower, 1, MPFR_RNDN);
         mpfr_set_ui(one.upper, 1, MPFR_RNDN);
-        switch (function) {
-        case ExactFunction::Sine:
-            mpfr_set(lower, sines.lower, MPFR_RNDD);
-            mpfr_set(upper, sines.upper, MPFR_RNDU);
-            return true;
-        case ExactFunction::Cosine:
-            mpfr_set(lower, cosines.lower, MPFR_RNDD);
-            mpfr_set(upper, cosines.upper, MPFR_RNDU);
-            return true;
-        case ExactFunction::Tangent: return divideIntervals(lower, upper, sines, cosines);
-        case ExactFunction::Cosecant: return divideIntervals(lower, upper, one, sines);
-        case ExactFunction::Secant: return divideIntervals(lower, upper, one, cosines);
-        case ExactFunction::Cotangent: return divideIntervals(lower, upper, cosines, sines);
-        default: return false;
-        }
+        const auto interval = [&](Part part) -> const Interval& {
+            return part == Part::One ? one : part == Part::Sine ? sines : cosines;
+        };
+        // Dividing by one is exact, so sin and cos keep their intervals.
+        return divideIntervals(lower, upper, interval(quotient.numerator), interval(quotient.denominator));
     });
 }
+
+// An inverse trigonometric function of MPFR, in radians (0 units per turn) or in units per turn.
+using InverseFunction = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
+
+int arcSineOf(mpfr_ptr y, mpfr_srcptr x, unsigned long unitsPerTurn, mpfr_rnd_t rounding)
+{
+    return unitsPerTurn == 0 ? mpfr_asin(y, x, rounding) : mpfr_asinu(y, x, unitsPerTurn, rounding);
+}
+
+int arcCosineOf(mpfr_ptr y, mpfr_srcptr x, unsigned long unitsPerTurn, mpfr_rnd_t rounding)
+{
+    return unitsPerTurn == 0 ? mpfr_acos(y, x, rounding) : mpfr_acosu(y, x, unitsPerTurn, rounding);
+}
+
+int arcTangentOf(mpfr_ptr y, mpfr_srcptr x, unsigned long unitsPerTurn, mpfr_rnd_t rounding)
+{
+    return unitsPerTurn == 0 ? mpfr_atan(y, x, rounding) : mpfr_atanu(y, x, unitsPerTurn, rounding);
+}
+
+// atan2(1, x), which falls from 180° to 0° as x rises.
+int arcCotangentOf(mpfr_ptr y, mpfr_srcptr x, unsigned long unitsPerTurn, mpfr_rnd_t rounding)
+{
+    const mpfr::Value one(Float80::fromInteger(1));
+    return unitsPerTurn == 0 ? mpfr_atan2(y, one, x, rounding) : mpfr_atan2u(y, one, x, unitsPerTurn, rounding);
+}
+
+// The inverses in the order of ExactFunction from ArcSine. Arc csc and Arc sec are Arc sin and Arc cos of the
+// exact reciprocal; all but Arc tan and Arc cot take arguments within ±1 only.
+struct Inverse {
+    InverseFunction evaluate;
+    Direction direction;
+    bool ofReciprocal;
+    bool withinOne;
+};
+constexpr Inverse inverses[] = {
+    {arcSineOf, Direction::Rising, false, true},       {arcCosineOf, Direction::Falling, false, true},
+    {arcTangentOf, Direction::Rising, false, false},   {arcSineOf, Direction::Rising, true, true},
+    {arcCosineOf, Direction::Falling, true, true},     {arcCotangentOf, Direction::Falling, false, false},
+};
 
 FixedResult inverseTrigonometric(ExactFunction function, mpq_srcptr x, unsigned base, AngleUnit unit,
                                  const ExactPrecision& limits)
 {
-    // Arc csc and Arc sec are Arc sin and Arc cos of the exact reciprocal.
+    const Inverse& inverse =
+        inverses[static_cast<std::size_t>(function) - static_cast<std::size_t>(ExactFunction::ArcSine)];
     Rational argument;
-    if (function == ExactFunction::ArcCosecant || function == ExactFunction::ArcSecant) {
+    if (inverse.ofReciprocal) {
         if (mpq_sgn(x) == 0) return FixedResult::failure(FixedStatus::OutsideDomain);
         mpq_inv(argument, x);
     } else {
         mpq_set(argument, x);
     }
-    const bool boundedByOne =
-        function != ExactFunction::ArcTangent && function != ExactFunction::ArcCotangent;
-    if (boundedByOne) {
+    if (inverse.withinOne) {
         Rational magnitude;
         mpq_abs(magnitude, argument);
         if (mpz_cmp(magnitude.numerator(), magnitude.denominator()) > 0) {
             return FixedResult::failure(FixedStatus::OutsideDomain);
         }
     }
-    switch (function) {
-    case ExactFunction::ArcSine:
-    case ExactFunction::ArcCosecant:
-        return inverseFunction(argument, Direction::Rising, base, unit, limits, radiansOrUnits(mpfr_asin, mpfr_asinu));
-    case ExactFunction::ArcCosine:
-    case ExactFunction::ArcSecant:
-        return inverseFunction(argument, Direction::Falling, base, unit, limits,
-                               radiansOrUnits(mpfr_acos, mpfr_acosu));
-    case ExactFunction::ArcTangent:
-        return inverseFunction(argument, Direction::Rising, base, unit, limits, radiansOrUnits(mpfr_atan, mpfr_atanu));
-    case ExactFunction::ArcCotangent: {
-        // atan2(1, x), which falls from 180° to 0° as x rises.
-        const auto arcCotangent = [](mpfr_ptr y, mpfr_srcptr a, unsigned long unitsPerTurn, mpfr_rnd_t rounding) {
-            const mpfr::Value one(Float80::fromInteger(1));
-            return unitsPerTurn == 0 ? mpfr_atan2(y, one, a, rounding) : mpfr_atan2u(y, one, a, unitsPerTurn, rounding);
-        };
-        return inverseFunction(argument, Direction::Falling, base, unit, limits, arcCotangent);
-    }
-    default: return FixedResult::failure(FixedStatus::Malformed);
-    }
+    const unsigned long unitsPerTurn = unit == AngleUnit::Degrees ? degreesPerTurn : 0;
+    return roundBetweenBounds(base, firstPrecision(base, 8, 0), limits,
+                              [&](mpfr_prec_t working, mpfr_ptr lower, mpfr_ptr upper) {
+                                  return monotonicBounds(argument, inverse.direction, working, lower, upper,
+                                                         [&](mpfr_ptr y, mpfr_srcptr a, mpfr_rnd_t rounding) {
+                                                             return inverse.evaluate(y, a, unitsPerTurn, rounding);
+                                                         });
+                              });
 }
 
 // ---- √, log and the powers of x
