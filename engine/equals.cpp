@@ -25,7 +25,8 @@ void completeCalculation(CalculatorState& state, const Calculation& calculation,
     if (std::optional<Operation> operation = basicOperation(calculation.waiting)) {
         const HeldNumber& x = currentNumber(state);
         if (!state.modes.floatingPoint) {
-            showExactResult(state, fixedOperation(*operation, calculation.firstOperand.exact, x.exact, state.modes.base));
+            showExactResult(state,
+                            fixedOperation(*operation, calculation.firstOperand.exact, x.exact, state.modes.base));
             return;
         }
         const std::optional<Float80> result = floatOperation(*operation, calculation.firstOperand.floating, x.floating);

@@ -302,8 +302,8 @@ struct Quotient {
     Part denominator;
 };
 constexpr Quotient quotients[] = {
-    {Part::Sine, Part::One},  {Part::Cosine, Part::One}, {Part::Sine, Part::Cosine},
-    {Part::One, Part::Sine},  {Part::One, Part::Cosine}, {Part::Cosine, Part::Sine},
+    {Part::Sine, Part::One}, {Part::Cosine, Part::One}, {Part::Sine, Part::Cosine},
+    {Part::One, Part::Sine}, {Part::One, Part::Cosine}, {Part::Cosine, Part::Sine},
 };
 
 const Quotient& quotientOf(ExactFunction function)
@@ -426,9 +426,9 @@ struct Inverse {
     bool withinOne;
 };
 constexpr Inverse inverses[] = {
-    {arcSineOf, Direction::Rising, false, true},       {arcCosineOf, Direction::Falling, false, true},
-    {arcTangentOf, Direction::Rising, false, false},   {arcSineOf, Direction::Rising, true, true},
-    {arcCosineOf, Direction::Falling, true, true},     {arcCotangentOf, Direction::Falling, false, false},
+    {arcSineOf, Direction::Rising, false, true},     {arcCosineOf, Direction::Falling, false, true},
+    {arcTangentOf, Direction::Rising, false, false}, {arcSineOf, Direction::Rising, true, true},
+    {arcCosineOf, Direction::Falling, true, true},   {arcCotangentOf, Direction::Falling, false, false},
 };
 
 FixedResult inverseTrigonometric(ExactFunction function, mpq_srcptr x, unsigned base, AngleUnit unit,
@@ -492,8 +492,8 @@ FixedResult exponential(ExactFunction function, mpq_srcptr x, unsigned base, con
     if (mpq_sgn(x) == 0) return oneResult();
     // The result's size from the exponent, roughly, decides overflow and a result too small to show.
     const unsigned long powerBase = function == ExactFunction::TwoToX ? 2 : 10;
-    const double bitsPerUnit = function == ExactFunction::EToX ? std::log2(std::exp(1.0))
-                                                               : std::log2(static_cast<double>(powerBase));
+    const double bitsPerUnit =
+        function == ExactFunction::EToX ? std::log2(std::exp(1.0)) : std::log2(static_cast<double>(powerBase));
     const double resultBits = mpq_get_d(x) * bitsPerUnit;
     if (resultBits > 130) return FixedResult::failure(FixedStatus::Overflow);
     if (resultBits < static_cast<double>(vanishingBits(base))) return {};
@@ -504,7 +504,7 @@ FixedResult exponential(ExactFunction function, mpq_srcptr x, unsigned base, con
         if (mpq_sgn(x) < 0) mpq_inv(power, power);
         return roundRational(power, base);
     }
-    const Unary evaluate = function == ExactFunction::TwoToX  ? mpfr_exp2
+    const Unary evaluate = function == ExactFunction::TwoToX   ? mpfr_exp2
                            : function == ExactFunction::TenToX ? mpfr_exp10
                                                                : mpfr_exp;
     // The argument's rounding error is multiplied by the result and by x's size.
@@ -563,11 +563,24 @@ bool powerBounds(mpq_srcptr y, mpq_srcptr x, mpfr_prec_t precision, mpfr_ptr low
     return true;
 }
 
+// log2 y for y > 0, to a double's relative precision also near 1: there it is taken from y - 1, since
+// mpq_get_d truncates a base one unit of the last place below 1 to 1 - 2^-53, whose logarithm times a
+// 19-digit exponent is thousands of bits off.
+double binaryLogarithm(mpq_srcptr y)
+{
+    Rational offset;
+    mpq_set_ui(offset, 1, 1);
+    mpq_sub(offset, y, offset);
+    const double nearOne = mpq_get_d(offset);
+    if (std::fabs(nearOne) < 0.5) return std::log1p(nearOne) / std::log(2.0);
+    return std::log2(mpq_get_d(y));
+}
+
 // y^x for y > 0 and x not 0.
 FixedResult positivePower(mpq_srcptr y, mpq_srcptr x, unsigned base, const ExactPrecision& limits)
 {
     if (mpq_cmp_ui(y, 1, 1) == 0) return oneResult();
-    const double resultBits = mpq_get_d(x) * std::log2(mpq_get_d(y));
+    const double resultBits = mpq_get_d(x) * binaryLogarithm(y);
     if (resultBits > 140) return FixedResult::failure(FixedStatus::Overflow);
     if (resultBits < static_cast<double>(vanishingBits(base))) return {};
 
@@ -576,17 +589,17 @@ FixedResult positivePower(mpq_srcptr y, mpq_srcptr x, unsigned base, const Exact
     // size stays small: a rational that may tie has a denominator dividing 2·base^19, and one that does not
     // tie needs no exact form. So a 39-digit exponent never builds its power.
     Rational root;
-    const bool rationalRoot =
-        isInteger(x) ? (mpq_set(root, y), true)
-                     : perfectRoot(root.numerator(), mpq_numref(y), mpq_denref(x))
-                           && perfectRoot(root.denominator(), mpq_denref(y), mpq_denref(x));
+    const bool rationalRoot = isInteger(x) ? (mpq_set(root, y), true)
+                                           : perfectRoot(root.numerator(), mpq_numref(y), mpq_denref(x))
+                                                 && perfectRoot(root.denominator(), mpq_denref(y), mpq_denref(x));
     constexpr std::size_t exactBitsLimit = 4096;
     if (rationalRoot) {
         Integer wholeExponent;
         mpz_abs(wholeExponent, mpq_numref(x));
         const std::size_t rootBits =
             std::max(mpz_sizeinbase(root.numerator(), 2), mpz_sizeinbase(root.denominator(), 2));
-        if (mpz_cmp_ui(static_cast<mpz_srcptr>(wholeExponent), exactBitsLimit) <= 0 && mpz_get_ui(wholeExponent) * rootBits <= exactBitsLimit) {
+        if (mpz_cmp_ui(static_cast<mpz_srcptr>(wholeExponent), exactBitsLimit) <= 0
+            && mpz_get_ui(wholeExponent) * rootBits <= exactBitsLimit) {
             Rational power;
             mpz_pow_ui(power.numerator(), root.numerator(), mpz_get_ui(wholeExponent));
             mpz_pow_ui(power.denominator(), root.denominator(), mpz_get_ui(wholeExponent));

@@ -65,8 +65,7 @@ FixedResult exactPower(const FixedNumber& powerBase, const FixedNumber& exponent
                        ExactPrecision precision = {});
 
 // √(a² + b²), with a² + b² exact.
-FixedResult exactHypotenuse(const FixedNumber& a, const FixedNumber& b, unsigned base,
-                            ExactPrecision precision = {});
+FixedResult exactHypotenuse(const FixedNumber& a, const FixedNumber& b, unsigned base, ExactPrecision precision = {});
 
 // The number nearest π with 19 fraction digits in `base`: 3.1415926535897932385 in base 10 (zero for a base
 // the calculator does not have).
