@@ -195,9 +195,16 @@ long integerBits(mpq_srcptr value)
 
 // ---- Bounds of monotonic functions
 
+// An interval [lower, upper] at a working precision.
+struct Interval {
+    explicit Interval(mpfr_prec_t precision) : lower(precision), upper(precision) {}
+    WideValue lower;
+    WideValue upper;
+};
+
 // The argument at a working precision: rounded down and up, the same when it is a binary fraction that fits.
-struct ArgumentBounds {
-    ArgumentBounds(mpq_srcptr value, mpfr_prec_t precision) : lower(precision), upper(precision)
+struct ArgumentBounds : Interval {
+    ArgumentBounds(mpq_srcptr value, mpfr_prec_t precision) : Interval(precision)
     {
         exact = mpfr_set_q(lower, value, MPFR_RNDD) == 0;
         if (exact) {
@@ -206,10 +213,36 @@ struct ArgumentBounds {
             mpfr_set_q(upper, value, MPFR_RNDU);
         }
     }
-    WideValue lower;
-    WideValue upper;
     bool exact = false;
 };
+
+// Bounds from one correctly rounded evaluation of an exact argument, `lower` holding the value rounded to
+// nearest and `inexact` its ternary value: the exact result is that value, or lies between it and its
+// neighbour on the side the ternary value names.
+void boundsAroundNearest(mpfr_ptr lower, mpfr_ptr upper, int inexact)
+{
+    mpfr_set(upper, lower, MPFR_RNDN);
+    if (inexact > 0) mpfr_nextbelow(lower);
+    if (inexact < 0) mpfr_nextabove(upper);
+}
+
+// The least of f(a, b) rounded down and the greatest rounded up, over the ends a of `first` and b of
+// `second`: bounds of f over the whole box when f is monotonic in each argument, whichever way.
+template <typename Evaluate>
+void cornerBounds(mpfr_ptr lower, mpfr_ptr upper, const Interval& first, const Interval& second, Evaluate evaluate)
+{
+    WideValue corner(mpfr_get_prec(lower));
+    bool none = true;
+    for (mpfr_srcptr a : {static_cast<mpfr_srcptr>(first.lower), static_cast<mpfr_srcptr>(first.upper)}) {
+        for (mpfr_srcptr b : {static_cast<mpfr_srcptr>(second.lower), static_cast<mpfr_srcptr>(second.upper)}) {
+            evaluate(corner, a, b, MPFR_RNDD);
+            if (none || mpfr_less_p(corner, lower)) mpfr_set(lower, corner, MPFR_RNDD);
+            evaluate(corner, a, b, MPFR_RNDU);
+            if (none || mpfr_greater_p(corner, upper)) mpfr_set(upper, corner, MPFR_RNDU);
+            none = false;
+        }
+    }
+}
 
 enum class Direction : std::uint8_t { Rising, Falling };
 
@@ -223,10 +256,7 @@ bool monotonicBounds(mpq_srcptr x, Direction direction, mpfr_prec_t precision, m
 {
     ArgumentBounds argument(x, precision);
     if (argument.exact) {
-        const int inexact = evaluate(lower, argument.lower, MPFR_RNDN);
-        mpfr_set(upper, lower, MPFR_RNDN);
-        if (inexact > 0) mpfr_nextbelow(lower);
-        if (inexact < 0) mpfr_nextabove(upper);
+        boundsAroundNearest(lower, upper, evaluate(lower, argument.lower, MPFR_RNDN));
         return true;
     }
     const bool rising = direction == Direction::Rising;
@@ -249,13 +279,6 @@ FixedResult monotonicFunction(mpq_srcptr x, Direction direction, unsigned base, 
 
 // ---- The trigonometric functions
 
-// An interval [lower, upper] at a working precision.
-struct Interval {
-    explicit Interval(mpfr_prec_t precision) : lower(precision), upper(precision) {}
-    WideValue lower;
-    WideValue upper;
-};
-
 // Widens the value v, rounded to nearest from a result whose argument was off by at most `argumentError`, to
 // an interval: v ± (argumentError + one unit of v's last place). The trigonometric functions' slopes are at
 // most 1 in radians and 2π/360 in degrees, so the argument's error moves them by no more than itself.
@@ -273,24 +296,13 @@ void widen(Interval& interval, mpfr_srcptr value, mpfr_srcptr argumentError)
     mpfr_add(interval.upper, value, error, MPFR_RNDU);
 }
 
-// [a, b] / [c, d] into `result`, or false when [c, d] holds zero.
+// [a, b] / [c, d] into `lower` and `upper`, or false when [c, d] holds zero.
 bool divideIntervals(mpfr_ptr lower, mpfr_ptr upper, const Interval& dividend, const Interval& divisor)
 {
     const mpfr_srcptr divisorLower = divisor.lower;
     const mpfr_srcptr divisorUpper = divisor.upper;
     if (mpfr_sgn(divisorLower) <= 0 && mpfr_sgn(divisorUpper) >= 0) return false;
-    const mpfr_prec_t precision = mpfr_get_prec(lower);
-    WideValue quotient(precision);
-    bool first = true;
-    for (mpfr_srcptr a : {static_cast<mpfr_srcptr>(dividend.lower), static_cast<mpfr_srcptr>(dividend.upper)}) {
-        for (mpfr_srcptr c : {static_cast<mpfr_srcptr>(divisor.lower), static_cast<mpfr_srcptr>(divisor.upper)}) {
-            mpfr_div(quotient, a, c, MPFR_RNDD);
-            if (first || mpfr_less_p(quotient, lower)) mpfr_set(lower, quotient, MPFR_RNDD);
-            mpfr_div(quotient, a, c, MPFR_RNDU);
-            if (first || mpfr_greater_p(quotient, upper)) mpfr_set(upper, quotient, MPFR_RNDU);
-            first = false;
-        }
-    }
+    cornerBounds(lower, upper, dividend, divisor, mpfr_div);
     return true;
 }
 
@@ -531,10 +543,7 @@ bool powerBounds(mpq_srcptr y, mpq_srcptr x, mpfr_prec_t precision, mpfr_ptr low
     ArgumentBounds bases(y, precision);
     ArgumentBounds exponents(x, precision);
     if (bases.exact && exponents.exact) {
-        const int inexact = mpfr_pow(lower, bases.lower, exponents.lower, MPFR_RNDN);
-        mpfr_set(upper, lower, MPFR_RNDN);
-        if (inexact > 0) mpfr_nextbelow(lower);
-        if (inexact < 0) mpfr_nextabove(upper);
+        boundsAroundNearest(lower, upper, mpfr_pow(lower, bases.lower, exponents.lower, MPFR_RNDN));
         return true;
     }
     const bool risingWithBase = mpq_sgn(x) > 0;
@@ -549,17 +558,7 @@ bool powerBounds(mpq_srcptr y, mpq_srcptr x, mpfr_prec_t precision, mpfr_ptr low
         mpfr_pow(upper, highBase, highExponent, MPFR_RNDU);
         return true;
     }
-    WideValue corner(precision);
-    bool first = true;
-    for (mpfr_srcptr b : {static_cast<mpfr_srcptr>(bases.lower), static_cast<mpfr_srcptr>(bases.upper)}) {
-        for (mpfr_srcptr e : {static_cast<mpfr_srcptr>(exponents.lower), static_cast<mpfr_srcptr>(exponents.upper)}) {
-            mpfr_pow(corner, b, e, MPFR_RNDD);
-            if (first || mpfr_less_p(corner, lower)) mpfr_set(lower, corner, MPFR_RNDD);
-            mpfr_pow(corner, b, e, MPFR_RNDU);
-            if (first || mpfr_greater_p(corner, upper)) mpfr_set(upper, corner, MPFR_RNDU);
-            first = false;
-        }
-    }
+    cornerBounds(lower, upper, bases, exponents, mpfr_pow);
     return true;
 }
 

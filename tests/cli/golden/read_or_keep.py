@@ -269,7 +269,8 @@ def function(key, x, unit="deg", arc=False):
     return F(0) if result == 0 else result
 
 
-def _inverse(key, x, unit):
+def _arc(key, x, unit):
+    """The principal value of an Arc key at x, at mpmath's precision, or None outside its domain."""
     value = _mpf(x)
     if key in ("csc", "sec"):
         if abs(x) < 1:
@@ -279,7 +280,14 @@ def _inverse(key, x, unit):
         return None
     radians = {"sin": mpmath.asin, "csc": mpmath.asin, "cos": mpmath.acos, "sec": mpmath.acos,
                "tan": mpmath.atan, "cot": lambda v: mpmath.atan2(1, v)}[key](value)
-    result = _rounded(radians * 180 / mpmath.pi if unit == "deg" else radians)
+    return radians * 180 / mpmath.pi if unit == "deg" else radians
+
+
+def _inverse(key, x, unit):
+    angle = _arc(key, x, unit)
+    if angle is None:
+        return None
+    result = _rounded(angle)
     return F(0) if result == 0 else result
 
 
@@ -301,7 +309,7 @@ def _grid_text(result, base):
 
 def _exact_at(key, x, unit, arc):
     """The function of the exact x at mpmath's current precision, or None where it has no value."""
-    value = mpmath.mpf(x.numerator) / x.denominator
+    value = _mpf(x)
     if key == "sqrt":
         return None if x < 0 else mpmath.sqrt(value)
     if key == "log":
@@ -311,15 +319,7 @@ def _exact_at(key, x, unit, arc):
     if key == "e^x":
         return mpmath.exp(value)
     if arc:
-        if key in ("csc", "sec"):
-            if abs(x) < 1:
-                return None
-            value = 1 / value
-        if key in ("sin", "cos", "csc", "sec") and abs(value) > 1:
-            return None
-        radians = {"sin": mpmath.asin, "csc": mpmath.asin, "cos": mpmath.acos, "sec": mpmath.acos,
-                   "tan": mpmath.atan, "cot": lambda v: mpmath.atan2(1, v)}[key](value)
-        return radians * 180 / mpmath.pi if unit == "deg" else radians
+        return _arc(key, x, unit)
     if unit == "deg":
         turns = (x % 360) / 180
         assert turns.denominator != 1 and turns.denominator != 2, "no multiple of 90 degrees is modelled"
