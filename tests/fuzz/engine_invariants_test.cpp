@@ -110,7 +110,8 @@ TEST(FuzzActions, BytesDriveTheEngineAsTheTableSays)
         {"9\x97", "3"},                               // a function key's shortcut
         {"12+3\xC5=", "5"},                           // over the selected 3: the whole entry, 12 + included, goes first
         {"12+\xC5=", "17"},                           // nothing to select in the empty display
-        {"2x1234567890123456~`", "-12345678901234"},  // a release cuts a typed entry
+        {"12345678901234567890M@2xR<`", "123456789012345"},  // a release cuts a typed entry
+        {"2x1234567890123456~`", "-1234567890123456"},           // whose sign counts toward no length
         {"12345678901234567890M@2xR`", "12345678901234567890"},  // but not a kept one
         {"12345678901234567890M@2xR`=", "24691357802469135780"},
     };
