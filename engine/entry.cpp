@@ -127,8 +127,8 @@ std::optional<std::string> scaledDecimal(std::string_view text, std::int32_t exp
     if (firstDigit == std::string::npos) return scaled + '0';
     digits.erase(0, firstDigit);
     // How many of the digits stand before the point; zero or less puts zeros between the point and them.
-    const std::int64_t integerDigits = static_cast<std::int64_t>(std::min(point, text.size())) + exponent
-                                       - static_cast<std::int64_t>(firstDigit);
+    const std::int64_t integerDigits =
+        static_cast<std::int64_t>(std::min(point, text.size())) + exponent - static_cast<std::int64_t>(firstDigit);
     if (integerDigits > widestExactInteger) return std::nullopt;
     if (integerDigits <= 0) {
         scaled += "0.";
@@ -171,8 +171,7 @@ PasteRefusal showLongPaste(CalculatorState& state, const PastedNumber& pasted)
     if (state.modes.floatingPoint) {
         // A long text is rounded once to the float whose display it is, or else to the float nearest it,
         // and shown as that float shows. MPFR reads the exponent as it stands, however large.
-        const std::string text =
-            pasted.exponent ? pasted.text + 'e' + std::to_string(*pasted.exponent) : pasted.text;
+        const std::string text = pasted.exponent ? pasted.text + 'e' + std::to_string(*pasted.exponent) : pasted.text;
         const std::optional<Float80> nearest = floatShownAs(text, base);
         if (!nearest) return PasteRefusal::TooLarge;
         FloatText written = floatTextOf(*nearest, text, base);
@@ -318,7 +317,8 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
         if (state.modes.floatingPoint && isEntryTyped(state)) {
             const std::string& shown = state.ui.display;
             const std::optional<Float80> floating = floatShownAs(shown, state.modes.base);
-            if (floating) state.current = {EntryState::Typed, {parseFixed(shown, state.modes.base).number, *floating}, true};
+            if (floating)
+                state.current = {EntryState::Typed, {parseFixed(shown, state.modes.base).number, *floating}, true};
         }
         return;
     }

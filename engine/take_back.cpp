@@ -50,8 +50,9 @@ void takeBack(CalculatorState& state, const TapeEntry& entry)
             number->exact = parseFixed(shown, base).number;
         }
     } else if (number) {
-        const FixedResult converted = entry.modes.base == base ? FixedResult{number->exact}
-                                                                : convertFixedBase(number->exact, entry.modes.base, base);
+        const FixedResult converted = entry.modes.base == base
+                                          ? FixedResult{number->exact}
+                                          : convertFixedBase(number->exact, entry.modes.base, base);
         if (converted.ok()) {
             number->exact = converted.number;
             shown = formatFixed(converted.number, base).text;

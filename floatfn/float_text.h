@@ -57,8 +57,8 @@ struct FloatText {
 // the smallest single-precision value, which counts as none. While a reciprocal is under way the 19th digit
 // is raised to the next digit of the base (the cut made ...333 of 1/3), never past the base's top digit;
 // then the fraction is tidied by the float rules. A NaN, an infinity, a magnitude of 2^63 or more, or an
-// integer part of more than 18 digits with a fraction (the sign does not count) is out of range; an integral value below 2^63 is
-// shown whatever its length. Every step rounds toward zero.
+// integer part of more than 18 digits with a fraction (the sign does not count) is out of range; an integral
+// value below 2^63 is shown whatever its length. Every step rounds toward zero.
 FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending);
 
 // How `value`, read from `text` by floatShownAs, is shown again: as `text` where that is one of its displays

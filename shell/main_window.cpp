@@ -87,7 +87,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 {
     const bool window = className == QLatin1StringView(MainWindow::staticMetaObject.className())
                         || className == QLatin1StringView(TapeWindow::staticMetaObject.className());
-    if (window && object->isWidgetType()) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (window && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -31,19 +31,23 @@ std::string waylandSocket(const PlatformEnvironment& environment)
 bool pluginInstalled(std::string_view name, const DisplayChecks& checks)
 {
     const std::vector<std::string> files = platformPluginFiles(name);
-    return std::any_of(files.begin(), files.end(), [&checks](const std::string& file) { return checks.pluginInstalled(file); });
+    return std::any_of(files.begin(), files.end(),
+                       [&checks](const std::string& file) { return checks.pluginInstalled(file); });
 }
 
 // Why the one platform `name` cannot open the window, or nothing when it can.
 std::string whyNot(std::string_view name, const PlatformEnvironment& environment, const DisplayChecks& checks)
 {
-    const std::string_view xDisplay = environment.displayOption.empty() ? environment.display : environment.displayOption;
+    const std::string_view xDisplay =
+        environment.displayOption.empty() ? environment.display : environment.displayOption;
     if (name == x11Platform) {
         if (xDisplay.empty()) return "the X11 platform (xcb) was chosen, but DISPLAY is not set";
-        if (!checks.x11Answers(environment.displayOption)) return "the X display " + std::string(xDisplay) + " does not answer";
+        if (!checks.x11Answers(environment.displayOption))
+            return "the X display " + std::string(xDisplay) + " does not answer";
     }
     if (name.starts_with(waylandPlatform)) {
-        if (environment.waylandDisplay.empty()) return "the Wayland platform was chosen, but WAYLAND_DISPLAY is not set";
+        if (environment.waylandDisplay.empty())
+            return "the Wayland platform was chosen, but WAYLAND_DISPLAY is not set";
         const std::string socket = waylandSocket(environment);
         if (socket.empty() || !checks.waylandAnswers(socket))
             return "no Wayland compositor answers at " + std::string(environment.waylandDisplay);
@@ -88,7 +92,8 @@ PlatformChoice choosePlatform(const PlatformEnvironment& environment, const Disp
     const bool x11Display = !environment.display.empty() || !environment.displayOption.empty();
     const bool waylandDisplay = !environment.waylandDisplay.empty();
     if (!x11Display && !waylandDisplay) {
-        return {PlatformOutcome::NoDisplay, {},
+        return {PlatformOutcome::NoDisplay,
+                {},
                 "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                 "velmora-keys runs the calculator without one"};
     }

@@ -18,11 +18,11 @@ namespace velmora::shell {
 
 // What the process was started with. An empty value means the same as an unset one, as it does to Qt.
 struct PlatformEnvironment {
-    std::string_view platformOption = {};  // the value of the -platform option
-    std::string_view displayOption = {};   // the value of the -display option (an X display)
-    std::string_view qtPlatform = {};      // QT_QPA_PLATFORM
-    std::string_view display = {};         // DISPLAY
-    std::string_view waylandDisplay = {};  // WAYLAND_DISPLAY
+    std::string_view platformOption = {};    // the value of the -platform option
+    std::string_view displayOption = {};     // the value of the -display option (an X display)
+    std::string_view qtPlatform = {};        // QT_QPA_PLATFORM
+    std::string_view display = {};           // DISPLAY
+    std::string_view waylandDisplay = {};    // WAYLAND_DISPLAY
     std::string_view runtimeDirectory = {};  // XDG_RUNTIME_DIR, where a Wayland compositor's socket lies
 };
 
@@ -30,7 +30,7 @@ struct PlatformEnvironment {
 // would try: the Wayland compositor's socket, the X display, the platform's plugin.
 struct DisplayChecks {
     std::function<bool(const std::string& socketPath)> waylandAnswers;  // a compositor listens there
-    std::function<bool(std::string_view display)> x11Answers;  // an X server takes a connection ("" is DISPLAY's)
+    std::function<bool(std::string_view display)> x11Answers;      // an X server takes a connection ("" is DISPLAY's)
     std::function<bool(std::string_view plugin)> pluginInstalled;  // platforms/<plugin> is on Qt's plugin path
 };
 

@@ -50,8 +50,8 @@ protected:
     {
         QListWidget::focusInEvent(event);
         const Qt::FocusReason reason = event->reason();
-        const bool kept = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason
-                          || reason == Qt::PopupFocusReason;
+        const bool kept =
+            reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (!kept && count() > 0) setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
     }
 

@@ -54,8 +54,8 @@ const EntryCase entryCases[] = {
      "-1234567890123456789012345678901234", 1},
     {"the point after a signed full entry", "1.23456789012345678901234567890123 +/-", ".",
      "-1.23456789012345678901234567890123", 1},
-    {"a digit after a signed full Floating Point entry", "float 9418268604014147263 +/-", "5",
-     "-9418268604014147263", 1},
+    {"a digit after a signed full Floating Point entry", "float 9418268604014147263 +/-", "5", "-9418268604014147263",
+     1},
     {"a key release leaves a signed full Floating Point entry", "float 9418268604014147263 +/-", "release",
      "-9418268604014147263", 0},
     // The point counts as one more character even where the text has its point: it cuts where a digit cuts.

@@ -182,9 +182,9 @@ std::string typedText(const std::string& keys, std::size_t limit)
 }
 
 // What the display shows after `text` is pasted with nothing pending: a text that typing could have produced
-// (its sign counting toward no length) shows as typed, and a text longer than typing allows shows its number as a result does, without the zeros that lead
-// its integer part and with no point when its fraction is zero. (The generated fractions are short enough not to
-// round.)
+// (its sign counting toward no length) shows as typed, and a text longer than typing allows shows its number as a
+// result does, without the zeros that lead its integer part and with no point when its fraction is zero. (The generated
+// fractions are short enough not to round.)
 std::string pastedText(const std::string& text, unsigned base)
 {
     const bool negative = text.front() == '-';

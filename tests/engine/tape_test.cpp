@@ -109,16 +109,15 @@ const TakeBackCase takeBackCases[] = {
     {"a hex line in Dec", "hex FF + 1 =", "1000 +", "256", "=", "1256"},
     {"a Dec line in Hex", "9 + 1 =", "hex 1000 +", "A", "=", "100A"},
     {"an exact fraction in another base", "1 / 4 =", "bin 1 +", "0.01", "=", "1.01"},
-    {"a Floating Point line is the float it shows", "float 1 / 7 =", "float 7 x", "0.1428571428571428571", "=",
+    {"a Floating Point line is the float it shows", "float 1 / 7 =", "float 7 x", "0.1428571428571428571", "=", "1"},
+    {"a Floating Point line in the exact mode takes its shown digits", "float 1 / 3 =", "3 x", "0.3333333333333333333",
+     "=", "0.9999999999999999999"},
+    {"an exact line in Floating Point takes the float nearest it", "1 / 3 =", "float 3 x", "0.3333333333333333333", "=",
      "1"},
-    {"a Floating Point line in the exact mode takes its shown digits", "float 1 / 3 =", "3 x",
-     "0.3333333333333333333", "=", "0.9999999999999999999"},
-    {"an exact line in Floating Point takes the float nearest it", "1 / 3 =", "float 3 x", "0.3333333333333333333",
-     "=", "1"},
     {"a Floating Point line in another base", "float hex 1 / 3 =", "float 1000 +", "0.3333333333333333333", "=",
      "1000.3333333333333333148"},
-    {"a long exact result", "99999999999999999999 x 9999999999999999 =", "1 +",
-     "999999999999999899990000000000000001", "=", "999999999999999899990000000000000002"},
+    {"a long exact result", "99999999999999999999 x 9999999999999999 =", "1 +", "999999999999999899990000000000000001",
+     "=", "999999999999999899990000000000000002"},
 };
 
 TEST(TakeBack, ALineIsTakenBackAsTheNumberItRecords)

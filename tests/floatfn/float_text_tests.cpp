@@ -229,9 +229,9 @@ TEST(FloatToText, TheSignCountsTowardNoLength)
         unsigned base;
     };
     const Row rows[] = {
-        {exactly(262145, -1), 2},                   // 131072.5: 18 binary digits
-        {exactly(246913578024691357, -1), 10},      // 123456789012345678.5
-        {exactly(0x1FFFFFFFFFFFFF, -1), 8},         // 18 octal digits and .4
+        {exactly(262145, -1), 2},               // 131072.5: 18 binary digits
+        {exactly(246913578024691357, -1), 10},  // 123456789012345678.5
+        {exactly(0x1FFFFFFFFFFFFF, -1), 8},     // 18 octal digits and .4
     };
     for (const Row& row : rows) {
         const FloatText positive = floatToText(row.magnitude, row.base, false);

@@ -154,8 +154,8 @@ TEST_F(TapeWindowTest, ADoubleClickedLineEntersTheNumberItRecords)
     const Case cases[] = {
         {"a result into a pending product", "1.5*3=", "{Clear}2*", "=", QStringLiteral("9"), false},
         {"a decimal result in hexadecimal", "9+1=", "{Hexadecimal}", "", QStringLiteral("A"), false},
-        {"a hexadecimal result in decimal", "{Hexadecimal}FF+1=", "{Decimal}{Clear}1000+", "=",
-         QStringLiteral("1256"), false},
+        {"a hexadecimal result in decimal", "{Hexadecimal}FF+1=", "{Decimal}{Clear}1000+", "=", QStringLiteral("1256"),
+         false},
         {"a failed step's line", "1/0=", "{Clear}5", "", QStringLiteral("5"), true},
     };
     for (const Case& row : cases) {
@@ -185,7 +185,8 @@ TEST_F(TapeWindowTest, ADoubleClickedLineEntersTheNumberItRecords)
         const QString lineBefore = list()->item(0)->text();
 
         int beeps = 0;
-        const QMetaObject::Connection counting = QObject::connect(window.get(), &MainWindow::beeped, [&beeps] { ++beeps; });
+        const QMetaObject::Connection counting =
+            QObject::connect(window.get(), &MainWindow::beeped, [&beeps] { ++beeps; });
         ModalBoxAnswerer answerer;
         doubleClickRow(0);
         QObject::disconnect(counting);
