@@ -302,6 +302,8 @@ TEST_F(TapeWindowTest, OpeningTheTapeLeavesTheKeyboardWithTheCalculator)
     pressTapeKey();
     ASSERT_NE(tapeWindow(), nullptr);
     ASSERT_TRUE(tapeWindow()->isVisible());
+    // The window system has its say before the user types on.
+    QTest::qWait(100);
     typeKeys("42+1");
     typeKey(Qt::Key_Return);
     EXPECT_EQ(displayText(), QStringLiteral("43"));
