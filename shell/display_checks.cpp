@@ -29,16 +29,6 @@ bool unixSocketAnswers(const std::string& path)
     return answered;
 }
 
-// The toolkit's xcb platform makes the same connection first; where it fails, the toolkit aborts.
-bool x11ServerAnswers(std::string_view display)
-{
-    const std::string name(display);
-    xcb_connection_t* connection = xcb_connect(name.empty() ? nullptr : name.c_str(), nullptr);
-    const bool answered = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answered;
-}
-
 bool readable(const std::string& folder, std::string_view file)
 {
     if (folder.empty()) return false;
@@ -66,9 +56,23 @@ bool platformPluginInstalled(std::string_view file)
 
 }  // namespace
 
-DisplayChecks systemDisplayChecks()
+DisplayChecks SystemDisplayChecks::checks()
 {
+    // The toolkit's xcb platform makes the same connection first; where it fails, the toolkit aborts.
+    const auto x11ServerAnswers = [this](std::string_view display) {
+        release();
+        const std::string name(display);
+        connection_ = xcb_connect(name.empty() ? nullptr : name.c_str(), nullptr);
+        return xcb_connection_has_error(connection_) == 0;
+    };
     return {unixSocketAnswers, x11ServerAnswers, platformPluginInstalled};
+}
+
+void SystemDisplayChecks::release()
+{
+    // A connection that failed is freed the same way.
+    if (connection_ != nullptr) xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 }  // namespace velmora::shell

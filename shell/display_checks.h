@@ -7,8 +7,27 @@
 
 #include "shell/platform_choice.h"
 
+struct xcb_connection_t;
+
 namespace velmora::shell {
 
-DisplayChecks systemDisplayChecks();
+// The X connection that answered stays open until release(): an X server started without -noreset (as by
+// xvfb-run) starts afresh when its last client leaves, and the toolkit's own connection, made just after,
+// would meet it doing so.
+class SystemDisplayChecks {
+public:
+    SystemDisplayChecks() = default;
+    ~SystemDisplayChecks() { release(); }
+    SystemDisplayChecks(const SystemDisplayChecks&) = delete;
+    SystemDisplayChecks& operator=(const SystemDisplayChecks&) = delete;
+
+    // The checks, asking this system; they live as long as this object.
+    DisplayChecks checks();
+    // The toolkit has its own connection now: the one the check made closes.
+    void release();
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
 
 }  // namespace velmora::shell

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = velmora::shell::answerCommandLine(commandLine)) return *status;
 
     using velmora::shell::PlatformOutcome;
+    velmora::shell::SystemDisplayChecks system;
     const velmora::shell::PlatformChoice platform = velmora::shell::choosePlatform(
         {
             .platformOption = commandLine.platform,
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
             .waylandDisplay = environmentValue("WAYLAND_DISPLAY"),
             .runtimeDirectory = environmentValue("XDG_RUNTIME_DIR"),
         },
-        velmora::shell::systemDisplayChecks());
+        system.checks());
     if (platform.outcome == PlatformOutcome::NoDisplay) {
         std::fprintf(stderr, "velmora: %s\n", platform.message.c_str());
         return 1;
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     // the OpenGL integration at start-up for nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argumentCount, arguments.data());
+    // The toolkit holds its own connection to the display now.
+    system.release();
     QApplication::setApplicationName(QStringLiteral("Velmora Calculator"));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
     // The platform's style, drawn without loading any image plugin (see PluginFreeStyle); the application
