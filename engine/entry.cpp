@@ -67,6 +67,19 @@ bool fitsTyping(const CalculatorState& state, std::size_t length)
     return !typedKeyCut(state, length);
 }
 
+// A leading minus sign counts toward no length, so that +/- never makes a number too long to type on or
+// to paste back: the characters before the ones that count.
+std::size_t signLength(std::string_view text)
+{
+    return text.starts_with('-') ? 1 : 0;
+}
+
+// The characters of `text` that count toward a length.
+std::size_t countedLength(std::string_view text)
+{
+    return text.size() - signLength(text);
+}
+
 // A text the calculator or the user wrote, read exactly and as textToFloat reads it.
 HeldNumber readText(std::string_view text, unsigned base)
 {
@@ -94,25 +107,85 @@ void showTypedText(CalculatorState& state, std::string_view text)
     markTyped(state);
 }
 
-// A paste longer than typing allows, shown whole as the mode shows a result. Returns TooLarge, changing
-// nothing, when the mode cannot hold its integer part.
-PasteRefusal showLongPaste(CalculatorState& state, const std::string& text)
+// The most decimal digits an exact integer part has: 2^128 - 1 has 39.
+constexpr std::int64_t widestExactInteger = 39;
+// The exact reading rounds a fraction on its twentieth digit and looks no further.
+constexpr std::int64_t exactFractionRead = 20;
+
+// The decimal own form `text` times 10^`exponent`, written out as far as the exact mode reads it: nothing
+// when its integer part has more digits than the exact mode holds, and a number too small to reach the
+// rounding digit as zeros that do not reach it either. So an exponent of any size costs no more than the
+// digits pasted.
+std::optional<std::string> scaledDecimal(std::string_view text, std::int32_t exponent)
+{
+    std::string scaled(text.substr(0, signLength(text)));
+    text.remove_prefix(scaled.size());
+    const std::size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    if (point != std::string_view::npos) digits += text.substr(point + 1);
+    const std::size_t firstDigit = digits.find_first_not_of('0');
+    if (firstDigit == std::string::npos) return scaled + '0';
+    digits.erase(0, firstDigit);
+    // How many of the digits stand before the point; zero or less puts zeros between the point and them.
+    const std::int64_t integerDigits =
+        static_cast<std::int64_t>(std::min(point, text.size())) + exponent - static_cast<std::int64_t>(firstDigit);
+    if (integerDigits > widestExactInteger) return std::nullopt;
+    if (integerDigits <= 0) {
+        scaled += "0.";
+        scaled.append(static_cast<std::size_t>(std::min(-integerDigits, exactFractionRead)), '0');
+        scaled += digits;
+    } else if (static_cast<std::size_t>(integerDigits) >= digits.size()) {
+        scaled += digits;
+        scaled.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
+    } else {
+        const auto split = static_cast<std::size_t>(integerDigits);
+        scaled += digits.substr(0, split) + '.' + digits.substr(split);
+    }
+    return scaled;
+}
+
+// Whether the exact mode rounds `text`'s fraction: it has more digits than the mode keeps.
+bool fractionRounded(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    return point != std::string_view::npos && text.size() - point - 1 > maxFractionDigits;
+}
+
+// A rounded number is shown as a rounded result is, ending with its last significant digit: the zeros that
+// end its fraction go, and then a point that ends the text. A number whose digits all stay keeps them, so
+// that a shown result pastes back as it was.
+void dropTrailingZeros(std::string& text)
+{
+    if (text.find('.') == std::string::npos) return;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+}
+
+// A paste longer than typing allows, or written with an exponent, shown whole as the mode shows a result.
+// Returns TooLarge, changing nothing, when the mode cannot hold its integer part.
+PasteRefusal showLongPaste(CalculatorState& state, const PastedNumber& pasted)
 {
     const unsigned base = state.modes.base;
     std::string shown;
     std::optional<HeldNumber> floatKept;  // Floating Point keeps the float behind its text
     if (state.modes.floatingPoint) {
-        // A long text is rounded once to the float nearest it, and shown as that float shows.
-        const std::optional<Float80> nearest = nearestFloat(text, base);
+        // A long text is rounded once to the float whose display it is, or else to the float nearest it,
+        // and shown as that float shows. MPFR reads the exponent as it stands, however large.
+        const std::string text = pasted.exponent ? pasted.text + 'e' + std::to_string(*pasted.exponent) : pasted.text;
+        const std::optional<Float80> nearest = floatShownAs(text, base);
         if (!nearest) return PasteRefusal::TooLarge;
-        FloatText written = floatToText(*nearest, base, false);
+        FloatText written = floatTextOf(*nearest, text, base);
         if (written.outOfRange) return PasteRefusal::TooLarge;
         shown = std::move(written.displayText);
         floatKept = HeldNumber{parseFixed(shown, base).number, *nearest};
     } else {
-        const ParseResult parsed = parseFixed(text, base);
+        const std::optional<std::string> text =
+            pasted.exponent ? scaledDecimal(pasted.text, *pasted.exponent) : pasted.text;
+        if (!text) return PasteRefusal::TooLarge;
+        const ParseResult parsed = parseFixed(*text, base);
         if (parsed.status != FixedStatus::Ok) return PasteRefusal::TooLarge;
         shown = formatFixed(parsed.number, base).text;
+        if (fractionRounded(*text)) dropTrailingZeros(shown);
     }
     clearEntryOnly(state);
     state.ui.operatorIndicator = blankText;
@@ -182,18 +255,22 @@ void typeEntryKey(CalculatorState& state, CommandId key)
         showTypedText(state, {});
         return;
     }
-    if (text.size() > displayReadLimit) text.resize(displayReadLimit);
+    const std::size_t sign = signLength(text);
+    if (text.size() > sign + displayReadLimit) text.resize(sign + displayReadLimit);
     // A lone zero is replaced by whatever is typed next; a pasted zero stays, as typing it would have left it.
     if (typed != 0) {
         if (text == "0") text.clear();
         text += typed;
     }
-    if (const std::optional<std::size_t> cut = typedKeyCut(state, text.size())) {
+    // The point is one more character, as a digit is, even where the text has its point already and the key
+    // adds nothing: it cuts where a digit would have cut.
+    const bool pointIgnored = key == CommandId::Point && typed == 0;
+    if (const std::optional<std::size_t> cut = typedKeyCut(state, countedLength(text) + (pointIgnored ? 1 : 0))) {
         state.ui.beep();
-        text.resize(*cut);
+        text.resize(std::min(text.size(), sign + *cut));
     }
     markTyped(state);
-    state.ui.caret = std::min(displayReadLimit, text.size());
+    state.ui.caret = std::min(sign + displayReadLimit, text.size());
 }
 
 void toggleSign(CalculatorState& state)
@@ -223,11 +300,12 @@ void eraseLastCharacter(CalculatorState& state)
 void cutTypedEntry(CalculatorState& state)
 {
     if (state.current.state != EntryState::Typed) return;
-    const std::size_t length = std::min(state.ui.display.size(), displayReadLimit);
+    const std::string_view shown = state.ui.display;
+    const std::size_t length = std::min(countedLength(shown), displayReadLimit);
     for (const LengthRule& rule : lengthRules(state)) {
         if (!rule.cutOnKeyRelease || length <= rule.limit) continue;
         state.ui.beep();
-        showTypedText(state, std::string(state.ui.display, 0, rule.limit - 1));
+        showTypedText(state, std::string(shown.substr(0, signLength(shown) + rule.limit - 1)));
         return;
     }
 }
@@ -235,14 +313,22 @@ void cutTypedEntry(CalculatorState& state)
 void pasteNumber(CalculatorState& state, std::string_view text, const NumberConventions& conventions)
 {
     PastedNumber pasted = readPastedNumber(text, state.modes.base, conventions);
-    if (pasted.refusal == PasteRefusal::None && fitsTyping(state, pasted.text.size())) {
+    if (pasted.refusal == PasteRefusal::None && !pasted.exponent && fitsTyping(state, countedLength(pasted.text))) {
         // What typing could have produced is entered as typed: CE, then the text.
         clearEntryOnly(state);
         state.ui.show(pasted.text);
         commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
+        // In Floating Point the text is the display of the float it enters, as a copied result is; typing
+        // on makes the digits the number again.
+        if (state.modes.floatingPoint && isEntryTyped(state)) {
+            const std::string& shown = state.ui.display;
+            const std::optional<Float80> floating = floatShownAs(shown, state.modes.base);
+            if (floating)
+                state.current = {EntryState::Typed, {parseFixed(shown, state.modes.base).number, *floating}, true};
+        }
         return;
     }
-    if (pasted.refusal == PasteRefusal::None) pasted.refusal = showLongPaste(state, pasted.text);
+    if (pasted.refusal == PasteRefusal::None) pasted.refusal = showLongPaste(state, pasted);
     if (pasted.refusal != PasteRefusal::None) state.ui.warn(pasteRefusalText(pasted.refusal));
 }
 

@@ -46,7 +46,8 @@ HeldNumber functionArgument(CalculatorState& state, FloatReading reading);
 
 // An entry key: a digit of the current base or the point is appended to the display's text (a lone zero is
 // replaced, a second point ignored, a text over its limit cut with a beep), or the paste check takes the text
-// that a paste has put on the display as typed.
+// that a paste has put on the display as typed. The point counts as one more character even where it is
+// ignored, so that it cuts where a digit would.
 void typeEntryKey(CalculatorState& state, CommandId key);
 
 // +/-: the sign of the shown text is toggled, so it works on a number still being typed. A lone minus reads
@@ -64,9 +65,11 @@ void cutTypedEntry(CalculatorState& state);
 
 // A paste: the text is read (engine/number_reader.h) and replaces the entry only, as CE would; the
 // calculation under way and the memory stay. A number that typing could have produced within the limits of
-// now is entered as typed; a longer one is shown whole as the mode shows a result (19 fraction digits
-// rounded in the exact mode, the nearest 80-bit float in Floating Point) and kept. A refused paste only warns
-// with its reason and changes nothing.
+// now is entered as typed; a longer one, or one with an exponent, is shown whole as the mode shows a result
+// (19 fraction digits rounded in the exact mode, without the zeros that then end them; in Floating Point the
+// float whose display the text is, else the nearest 80-bit float) and kept. In Floating Point a typed-in
+// paste also enters the float whose display it is. A refused paste only warns with its reason and changes
+// nothing.
 void pasteNumber(CalculatorState& state, std::string_view text, const NumberConventions& conventions);
 
 // The warning of a refused paste.
@@ -97,7 +100,8 @@ void keepCurrentNumber(CalculatorState& state, const HeldNumber& number);
 // ---- Length rules
 
 // How many characters an entry may hold: the display's own limit, shorter in base 16, and the shorter limits
-// of a number that a multiplication, or a division or the Floating Point mode, waits for.
+// of a number that a multiplication, or a division or the Floating Point mode, waits for. A leading minus
+// sign counts toward none of them, nor toward displayReadLimit.
 inline constexpr std::size_t displayEntryLimit = 34;
 inline constexpr std::size_t hexadecimalEntryLimit = 28;
 inline constexpr std::size_t factorEntryLimit = 16;

@@ -61,11 +61,15 @@ void showPercentage(CalculatorState& state)
         const Float80 product =
             ofNothing ? Float80{} : multiply(calculation.firstOperand.floating, x.floating, Rounding::ToNearest);
         const Float80 percentage = divide(product, scale, Rounding::ToNearest);
-        if (!canShowFloat(product, base)) {
-            showError(state);
-            return;
+        // The product must be shown only where it becomes the held first operand; a percentage that can be
+        // shown is shown even when the product alone could not be.
+        if (holdProduct) {
+            if (!canShowFloat(product, base)) {
+                showError(state);
+                return;
+            }
+            calculation.firstOperand.floating = product;
         }
-        if (holdProduct) calculation.firstOperand.floating = product;
         FloatText text = floatToText(percentage, base, false);
         if (text.outOfRange) {
             showError(state);
@@ -77,6 +81,12 @@ void showPercentage(CalculatorState& state)
         // ".01" read in the current base: 1/100 in base 10, 1/256 in base 16, 1/64 in base 8, 1/4 in base 2.
         const FixedNumber hundredth = parseFixed(".01", base).number;
         FixedResult percentage = product.ok() ? fixedMultiply(product.number, hundredth, base) : product;
+        // A product beyond what the exact form holds may still have a percentage that fits: the hundredth of
+        // the first operand is taken first then. A product that is to be held must fit itself.
+        if (!percentage.ok() && !ofNothing && !holdProduct) {
+            const FixedResult part = fixedMultiply(calculation.firstOperand.exact, hundredth, base);
+            if (part.ok()) percentage = fixedMultiply(part.number, x.exact, base);
+        }
         if (!percentage.ok()) {
             showError(state);
             return;

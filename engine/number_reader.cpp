@@ -2,6 +2,7 @@
 
 #include "fixedpoint/digits.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -13,24 +14,28 @@ namespace {
 //     else is looked at, so a huge selection costs no more than counting its first thousand characters.
 //     A text that is not valid UTF-8 is not a number.
 //  2. Blanks at both ends go: ASCII white space, the no-break space U+00A0, the narrow no-break space U+202F
-//     and the thin space U+2009. Nothing left is an empty paste, which is no refusal.
+//     and the thin space U+2009. Nothing left (an empty paste, blanks, a lone line end) is not a number.
 //  3. One sign may lead: '+', '-' or the minus sign U+2212; a negative number is written with '-'.
 //  4. In Hex, Oct and Bin the prefix of that base (0x, 0o, 0b, either case) may follow the sign. No other
 //     prefix is taken off, so in Hex "0b101" is the hex digits 0B101.
 //  5. The calculator's own form is read as it stands, in every base and under every locale: digits of the
 //     base in either case, at most one point '.', at least one digit. Leading zeros and a point at either end
 //     stay as given; the entry decides what they become.
-//  6. A text that would be own form with the digits 0-9 and A-F, but has a digit the base lacks ("12A" in
-//     Dec, "9" in Oct, and so "1e5" in Dec, whose 'e' is a digit of Hex), or that is another base's prefix
-//     followed by such digits ("0xFF" in Dec), is a number outside the base.
-//  7. Only in Dec, and only without a prefix, the text is then read with the desktop's decimal separator and
+//  6. Only in Dec, a number may end with a decimal exponent: 'e' or 'E', an optional '+', '-' or U+2212, and
+//     decimal digits ("6.02E23", "1.5e-3"). The digits before it are read by rule 5, or failing that by rules
+//     7 and 8 ("-2,5e3" under a decimal comma). In Hex 'e' stays a digit, and a text whose digits before the
+//     'e' are no decimal number ("0x1e5") goes on to rule 7.
+//  7. A text that would be own form with the digits 0-9 and A-F, but has a digit the base lacks ("12A" in
+//     Dec, "9" in Oct), or that is another base's prefix followed by such digits ("0xFF" in Dec), is a number
+//     outside the base.
+//  8. Only in Dec, and only without a prefix, the text is then read with the desktop's decimal separator and
 //     digit grouping: the integer part is either plain digits or groups of 1-3 digits and then exactly 3,
 //     separated throughout by one and the same character, the desktop's group separator or a space, no-break
 //     space, narrow no-break space or thin space; the fraction is plain digits.
-//  8. If that fails and the desktop's decimal separator is not ',', the text is read with ',' as the point
-//     (groups as in 7, the desktop's separator only when it is not ','), but only when ',' cannot also be
+//  9. If that fails and the desktop's decimal separator is not ',', the text is read with ',' as the point
+//     (groups as in 8, the desktop's separator only when it is not ','), but only when ',' cannot also be
 //     read as a group separator with the desktop's point: that reading would give another number.
-//  9. Anything else is not a number: words, "1.2.3", a second sign, a sign at the end, the error text.
+// 10. Anything else is not a number: words, "1.2.3", a second sign, a sign at the end, the error text.
 //
 // What stays ambiguous is settled by that order, not guessed from the digits:
 //  - Own form comes first, so under German conventions "1.234" is one point two three four, and "1.500" too
@@ -169,7 +174,7 @@ bool isOtherBasesNumber(Characters text, unsigned base)
 }
 
 // Reads `text` as a decimal number written with `point` and digit groups separated by `groupSeparator` or a
-// group blank (rule 7 above), and appends its own form to `own`. On failure `own` is left as it was.
+// group blank (rule 8 above), and appends its own form to `own`. On failure `own` is left as it was.
 bool readGrouped(Characters text, char32_t point, char32_t groupSeparator, std::string& own)
 {
     const std::size_t start = own.size();
@@ -206,7 +211,47 @@ bool readGrouped(Characters text, char32_t point, char32_t groupSeparator, std::
 
 PastedNumber refused(PasteRefusal refusal)
 {
-    return {{}, refusal};
+    return {{}, std::nullopt, refusal};
+}
+
+// Appends the own form of `digits` of `base` (rule 5) to `own`.
+void appendOwnForm(Characters digits, std::string& own)
+{
+    for (const char32_t character : digits) own += character == '.' ? '.' : digitCharacter(digitOf(character));
+}
+
+// Reads `number` as the desktop writes a decimal number (rules 8 and 9), appending its own form to `own`.
+bool readDesktopDecimal(Characters number, const NumberConventions& conventions, std::string& own)
+{
+    if (readGrouped(number, conventions.decimalPoint, conventions.groupSeparator, own)) return true;
+    if (conventions.decimalPoint == ',') return false;
+    // ',' read as a group separator with the desktop's point would give another number.
+    const std::size_t start = own.size();
+    if (conventions.groupSeparator != ',' && readGrouped(number, conventions.decimalPoint, U',', own)) {
+        own.resize(start);
+        return false;
+    }
+    const char32_t groupSeparator = conventions.groupSeparator == ',' ? noCharacter : conventions.groupSeparator;
+    return readGrouped(number, U',', groupSeparator, own);
+}
+
+// The exponent of rule 6 at the end of `number`, which is taken off it, or nothing (and `number` as it was).
+// Its digits are read only as far as the limit: a longer exponent says no more.
+std::optional<std::int32_t> takeExponent(Characters& number)
+{
+    const std::size_t mark = number.find_last_of(U"eE");
+    if (mark == Characters::npos || mark == 0) return std::nullopt;
+    Characters digits = number.substr(mark + 1);
+    const bool negative = !digits.empty() && (digits.front() == '-' || digits.front() == minusSign);
+    if (!digits.empty() && (negative || digits.front() == '+')) digits.remove_prefix(1);
+    if (digits.empty()) return std::nullopt;
+    std::int32_t exponent = 0;
+    for (const char32_t character : digits) {
+        if (character < '0' || character > '9') return std::nullopt;
+        exponent = std::min(pasteExponentLimit, exponent * 10 + static_cast<std::int32_t>(character - '0'));
+    }
+    number = number.substr(0, mark);
+    return negative ? -exponent : exponent;
 }
 
 }  // namespace
@@ -218,7 +263,7 @@ PastedNumber readPastedNumber(std::string_view text, unsigned base, const Number
     const std::optional<Characters> characters = decodeUtf8(text, decoded);
     if (!characters) return refused(PasteRefusal::NotANumber);
     Characters number = trimBlanks(*characters);
-    if (number.empty()) return {};
+    if (number.empty()) return refused(PasteRefusal::NotANumber);
 
     PastedNumber pasted;
     std::string& own = pasted.text;
@@ -230,20 +275,28 @@ PastedNumber readPastedNumber(std::string_view text, unsigned base, const Number
     if (prefixed) number.remove_prefix(2);
 
     if (isOwnForm(number, base)) {
-        for (const char32_t character : number) own += character == '.' ? '.' : digitCharacter(digitOf(character));
+        appendOwnForm(number, own);
         return pasted;
+    }
+    if (base == 10) {
+        Characters digits = number;
+        if (const std::optional<std::int32_t> exponent = takeExponent(digits)) {
+            if (isOwnForm(digits, 10)) {
+                appendOwnForm(digits, own);
+                pasted.exponent = exponent;
+                return pasted;
+            }
+            if (readDesktopDecimal(digits, conventions, own)) {
+                pasted.exponent = exponent;
+                return pasted;
+            }
+        }
     }
     if (isOwnForm(number, 16) || (!prefixed && isOtherBasesNumber(number, base)))
         return refused(PasteRefusal::OutsideBase);
     if (base != 10) return refused(PasteRefusal::NotANumber);
 
-    if (readGrouped(number, conventions.decimalPoint, conventions.groupSeparator, own)) return pasted;
-    if (conventions.decimalPoint == ',') return refused(PasteRefusal::NotANumber);
-    // ',' read as a group separator with the desktop's point would give another number.
-    if (conventions.groupSeparator != ',' && readGrouped(number, conventions.decimalPoint, U',', own))
-        return refused(PasteRefusal::NotANumber);
-    const char32_t groupSeparator = conventions.groupSeparator == ',' ? noCharacter : conventions.groupSeparator;
-    if (readGrouped(number, U',', groupSeparator, own)) return pasted;
+    if (readDesktopDecimal(number, conventions, own)) return pasted;
     return refused(PasteRefusal::NotANumber);
 }
 

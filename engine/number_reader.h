@@ -7,12 +7,14 @@
 // own text always pastes back. Only in base 10, a text that is not is read with the desktop's decimal
 // separator and digit grouping, and failing that with ',' as the point when that is its only valid reading.
 // In the other bases only the base's prefix (0x, 0o, 0b) is taken off. Everywhere the text may be wrapped in
-// blanks and may start with '+', '-' or the minus sign U+2212. The rules in full, and how the texts that
-// could be read two ways are settled, head engine/number_reader.cpp.
+// blanks and may start with '+', '-' or the minus sign U+2212. In base 10 a number may end with a decimal
+// exponent ("6.02E23", "1.5e-3"). The rules in full, and how the texts that could be read two ways are
+// settled, head engine/number_reader.cpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +38,16 @@ enum class PasteRefusal : std::uint8_t {
     TooLarge,     // a number whose integer part the calculator cannot hold (decided by the entry, not here)
 };
 
+// The largest exponent a paste keeps: a larger one is read as this one, which already takes every digit far
+// beyond what either mode can hold or show, so the number is as large, or as near zero, either way.
+inline constexpr std::int32_t pasteExponentLimit = 100000;
+
 struct PastedNumber {
-    std::string text;  // the calculator's own form; empty for an empty (or all-blank) paste
+    std::string text;  // the calculator's own form, the digits before an exponent; empty when refused
+    // The power of ten that multiplies `text`, for a number written with an exponent (base 10 only), kept
+    // within ±pasteExponentLimit. The digits are never written out here: the entry decides from the
+    // exponent whether the number fits.
+    std::optional<std::int32_t> exponent;
     PasteRefusal refusal = PasteRefusal::None;
 };
 

@@ -46,7 +46,11 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit)
 
 std::string numberText(const HeldNumber& number, const Modes& modes)
 {
-    if (modes.floatingPoint) return floatToText(number.floating, modes.base, false).displayText;
+    // A typed number that Floating Point cannot show (19 digits at 2^63 or more) is written with the digits
+    // it was typed with, which its exact form holds: the error text is no number.
+    if (modes.floatingPoint && canShowFloat(number.floating, modes.base)) {
+        return floatToText(number.floating, modes.base, false).displayText;
+    }
     return formatFixed(number.exact, modes.base).text;
 }
 

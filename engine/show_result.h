@@ -26,7 +26,8 @@ void showFloatResult(CalculatorState& state, Float80 value, LastDigit lastDigit 
 
 // ---- The tape
 
-// A number as the display writes it in `modes`: the exact form, or the float with the Floating Point box on.
+// A number as the display writes it in `modes`: the exact form, or the float with the Floating Point box on
+// (a float that the display cannot show by its exact form, the digits it was typed with).
 std::string numberText(const HeldNumber& number, const Modes& modes);
 
 // What a step starts from, taken before it runs: the number its key takes, and the held first operand for

@@ -46,7 +46,7 @@ private:
 };
 
 // The entry as a line of text, as the tape window shows and copies it, with the keys named as velmora-keys
-// names them: "1 + 2 = 3", "sin 30 deg = 0.5", "arc sin .5 = 30 deg", "200 + 10 % = 20", "ms 5", "m+ 3 = 8",
+// names them: "1 + 2 = 3", "sin 30 deg = 0.5", "arc sin 0.5 = 30 deg", "200 + 10 % = 20", "ms 5", "m+ 3 = 8",
 // "1 / 0 = ** The output is out of range **". A line in another base than decimal ends with its name:
 // "FF + 1 = 100 (hex)".
 std::string tapeLine(const TapeEntry& entry);

@@ -1,5 +1,6 @@
 #include "floatfn/float_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -97,6 +98,106 @@ std::optional<Float80> textToFloat(std::string_view text, unsigned base)
     return negative ? -value : value;
 }
 
+namespace {
+
+// The positive normal float `steps` units of the last place above (below, for negative `steps`) the
+// positive normal float `magnitude`, or nothing where that leaves the normal numbers. |steps| < 2^63, so
+// the move crosses at most one power of two.
+std::optional<Float80> moved(Float80 magnitude, std::int64_t steps)
+{
+    constexpr std::uint64_t binade = Float80::integerBit;
+    std::uint16_t exponent = magnitude.biasedExponent();
+    std::uint64_t place = magnitude.significand() - binade;  // the bits below the integer bit
+    const std::uint64_t distance =
+        steps < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(steps) : static_cast<std::uint64_t>(steps);
+    if (steps >= 0) {
+        place += distance;
+        if (place >= binade) {
+            place -= binade;
+            if (++exponent == Float80::maxBiasedExponent) return std::nullopt;
+        }
+    } else if (place >= distance) {
+        place -= distance;
+    } else {
+        if (--exponent == 0) return std::nullopt;
+        place += binade - distance;
+    }
+    return Float80::fromBits(exponent, place + binade);
+}
+
+// Compares two magnitudes written in the calculator's own form in one base (digits and at most one point,
+// no sign): negative, zero or positive as `a` is below, equal to or above `b`.
+int compareMagnitudes(std::string_view a, std::string_view b)
+{
+    const auto integerPart = [](std::string_view text) {
+        text = text.substr(0, text.find('.'));
+        return text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    };
+    const auto fractionPart = [](std::string_view text) {
+        const std::size_t point = text.find('.');
+        return point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    };
+    const std::string_view integerA = integerPart(a);
+    const std::string_view integerB = integerPart(b);
+    if (integerA.size() != integerB.size()) return integerA.size() < integerB.size() ? -1 : 1;
+    if (const int order = integerA.compare(integerB); order != 0) return order;
+    const std::string_view fractionA = fractionPart(a);
+    const std::string_view fractionB = fractionPart(b);
+    for (std::size_t at = 0; at < std::max(fractionA.size(), fractionB.size()); ++at) {
+        const char digitA = at < fractionA.size() ? fractionA[at] : '0';
+        const char digitB = at < fractionB.size() ? fractionB[at] : '0';
+        if (digitA != digitB) return digitA < digitB ? -1 : 1;
+    }
+    return 0;
+}
+
+// Where the display of the positive float `magnitude` stands against `shown` (a magnitude in own form), or
+// nothing when the float cannot be shown. `raised`: the display as a reciprocal writes it.
+std::optional<int> displayAgainst(Float80 magnitude, std::string_view shown, unsigned base, bool raised)
+{
+    const FloatText text = floatToText(magnitude, base, raised);
+    if (text.outOfRange) return std::nullopt;
+    return compareMagnitudes(text.displayText, shown);
+}
+
+// The float nearest `nearest` whose display is `shown`, searched on the side where the displays approach
+// it. The display grows with the float, and cuts its digits toward zero after each of its steps, so a float
+// just above a text with many significant digits can still show one unit less in the last digit; the floats
+// of one display may lie many units of the last place from the text. The search doubles its step until it
+// passes the display, then halves the gap. Nothing when no float shows as `shown`.
+std::optional<Float80> searchShown(Float80 nearest, std::string_view shown, unsigned base, bool raised, int side)
+{
+    const Float80 magnitude = nearest.magnitude();
+    // The displays reach `shown` from below (side < 0: the floats above are searched) or from above.
+    const std::int64_t direction = side < 0 ? 1 : -1;
+    const auto passed = [&](std::int64_t steps) -> std::optional<bool> {
+        const std::optional<Float80> candidate = moved(magnitude, direction * steps);
+        if (!candidate) return std::nullopt;
+        const std::optional<int> order = displayAgainst(*candidate, shown, base, raised);
+        if (!order) return std::nullopt;
+        return direction > 0 ? *order >= 0 : *order <= 0;
+    };
+    std::int64_t notYet = 0;     // a step whose display has not reached `shown`
+    std::int64_t reachedAt = 1;  // a step whose display has
+    for (;; reachedAt *= 2) {
+        const std::optional<bool> reached = passed(reachedAt);
+        if (!reached || reachedAt >= (std::int64_t{1} << 61)) return std::nullopt;
+        if (*reached) break;
+        notYet = reachedAt;
+    }
+    while (reachedAt - notYet > 1) {
+        const std::int64_t middle = notYet + (reachedAt - notYet) / 2;
+        const std::optional<bool> reached = passed(middle);
+        if (!reached) return std::nullopt;
+        (*reached ? reachedAt : notYet) = middle;
+    }
+    const std::optional<Float80> found = moved(magnitude, direction * reachedAt);
+    if (!found || displayAgainst(*found, shown, base, raised) != 0) return std::nullopt;
+    return nearest.signBitSet() ? -*found : *found;
+}
+
+}  // namespace
+
 std::optional<Float80> nearestFloat(std::string_view text, unsigned base)
 {
     // MPFR reads a whole text of any length and rounds it once to precision 64. In the 80-bit exponent range
@@ -111,6 +212,39 @@ std::optional<Float80> nearestFloat(std::string_view text, unsigned base)
     mpfr_subnormalize(nearest, inexact, MPFR_RNDN);
     if (mpfr_inf_p(nearest)) return std::nullopt;
     return nearest.toFloat80();
+}
+
+std::optional<Float80> floatShownAs(std::string_view text, unsigned base)
+{
+    const std::optional<Float80> nearest = nearestFloat(text, base);
+    if (!nearest) return std::nullopt;
+    const Float80 value = *nearest;
+    const std::string_view magnitude = text.substr(text.starts_with('-') ? 1 : 0);
+    // Zeros and the subnormal numbers show as 0. A text with more fraction digits than the display has, or
+    // with an exponent, is no display.
+    if (value.biasedExponent() == 0) return value;
+    const std::size_t point = magnitude.find('.');
+    if (point != std::string_view::npos && magnitude.size() - point - 1 > floatFractionDigits) return value;
+    if (magnitude.find_first_not_of(".0123456789ABCDEFabcdef") != std::string_view::npos) return value;
+    // The display as a float shows, then as a reciprocal shows it, whose last digit may be one no float
+    // shows otherwise.
+    for (const bool raised : {false, true}) {
+        // The text of a float that cannot be shown is no display.
+        const std::optional<int> order = displayAgainst(value.magnitude(), magnitude, base, raised);
+        if (!order) return value;
+        if (*order == 0) return value;
+        if (const std::optional<Float80> found = searchShown(value, magnitude, base, raised, *order)) return found;
+    }
+    return value;
+}
+
+FloatText floatTextOf(Float80 value, std::string_view text, unsigned base)
+{
+    FloatText written = floatToText(value, base, false);
+    if (!written.outOfRange && written.displayText != text && floatToText(value, base, true).displayText == text) {
+        written.displayText = text;
+    }
+    return written;
 }
 
 unsigned nextFractionDigit(Float80 scaled)
@@ -142,7 +276,8 @@ std::optional<DisplayParts> displayParts(Float80 value, unsigned base)
     parts.whole = static_cast<std::uint64_t>(whole);
     std::size_t digits = 1;
     for (std::uint64_t rest = parts.whole / base; rest != 0; rest /= base) ++digits;
-    parts.integerCharacters = digits + (parts.negative ? 1 : 0);
+    // The sign counts toward no length: a number and its negative are shown alike.
+    parts.integerCharacters = digits;
     parts.fraction = subtract(magnitude, Float80::fromInteger(whole), Rounding::TowardZero);
     parts.hasFraction = parts.fraction >= smallestFraction;
     if (parts.hasFraction && parts.integerCharacters > maxIntegerCharactersWithFraction) return std::nullopt;

@@ -33,8 +33,18 @@ std::optional<Float80> textToFloat(std::string_view text, unsigned base);
 // becomes the float closest to it. A value below the smallest normal number rounds to a subnormal or to a
 // zero of its sign, as the 80-bit format does; -0 stays -0. A value that rounds beyond the largest finite
 // value (it is at least that value plus half its ulp) has no 80-bit value: the result is empty. A text
-// without a digit reads as a zero of its sign; other characters are not checked and end the reading.
+// without a digit reads as a zero of its sign; other characters are not checked and end the reading. In
+// base 10 the digits may be followed by a decimal exponent ("e-30", "E+5"), of any size.
 std::optional<Float80> nearestFloat(std::string_view text, unsigned base);
+
+// The float that the display shows as `text`, so that a shown number pastes back as itself: of the floats
+// that floatToText writes as `text`, the one nearest the text's value; failing any, of those that it writes
+// as `text` while a reciprocal is under way (whose raised last digit no float may show otherwise). The
+// nearest float is often one of them, but not always: the display cuts toward zero, so 0.1428571428571428571
+// is the display of a float above the one nearest it, which shows one digit fewer. A text that is no
+// float's display (more digits than the display shows, an exponent) gives nearestFloat's value; so does one
+// nearer zero than the normal numbers. Empty where nearestFloat is.
+std::optional<Float80> floatShownAs(std::string_view text, unsigned base);
 
 // A float written out for the display.
 struct FloatText {
@@ -47,9 +57,13 @@ struct FloatText {
 // the smallest single-precision value, which counts as none. While a reciprocal is under way the 19th digit
 // is raised to the next digit of the base (the cut made ...333 of 1/3), never past the base's top digit;
 // then the fraction is tidied by the float rules. A NaN, an infinity, a magnitude of 2^63 or more, or an
-// integer part of more than 18 characters with a fraction is out of range; an integral value below 2^63 is
-// shown whatever its length. Every step rounds toward zero.
+// integer part of more than 18 digits with a fraction (the sign does not count) is out of range; an integral
+// value below 2^63 is shown whatever its length. Every step rounds toward zero.
 FloatText floatToText(Float80 value, unsigned base, bool reciprocalPending);
+
+// How `value`, read from `text` by floatShownAs, is shown again: as `text` where that is one of its displays
+// (a reciprocal's included), else as floatToText writes it.
+FloatText floatTextOf(Float80 value, std::string_view text, unsigned base);
 
 // False when floatToText would give the out-of-range text; cheaper than writing the digits.
 bool canShowFloat(Float80 value, unsigned base);

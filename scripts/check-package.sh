@@ -95,8 +95,9 @@ if [ "$packaged" != "$sortedExpected" ]; then
 fi
 depends="$(dpkg-deb --field "$deb" Depends)"
 # dpkg-shlibdeps finds the Qt and C++ libraries; libqt6gui6 also holds the X11 platform plugin that the
-# window opens with. qt6-qpa-plugins holds only plugins the window never loads (VNC, on Debian 12).
-for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6; do
+# window opens with. qt6-qpa-plugins holds only plugins the window never loads (VNC, on Debian 12). libxcb1 is
+# velmora's own since it asks the X display for a connection before Qt starts.
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libxcb1; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 [[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "Depends names qt6-qpa-plugins, which the window never loads"

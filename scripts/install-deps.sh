@@ -26,6 +26,9 @@ build=(
     # The 128-bit integer of processors whose compiler has none (32-bit Arm and x86).
     libabsl-dev
     qt6-base-dev
+    # velmora asks the X display for one connection before Qt starts (shell/display_checks.h). Only the
+    # window links it, and the cross presets build no window, so no other architecture needs it.
+    libxcb1-dev
     googletest
     libgtest-dev
     libgmock-dev

@@ -84,6 +84,14 @@ DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
     }
 }
 
+bool isCalculatorKey(const QKeyEvent& event)
+{
+    if (isWindowKey(event)) return false;
+    if (commandForKey(displayKeyFor(event.key(), event.modifiers()))) return true;
+    const std::optional<char32_t> character = typedCharacter(event);
+    return character && keyForCharacter(*character);
+}
+
 void KeyboardFilter::keyPressed(const QKeyEvent& event, DisplaySelection selection)
 {
     // A held key repeats its press, but like the keypad button it stands for it acts once, on release.

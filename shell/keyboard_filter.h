@@ -23,6 +23,10 @@ namespace velmora::shell {
 // through their characters when typed. The keypad modifier tells the keypad's keys from the main keyboard's.
 DisplayKey displayKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
+// Whether `event` is a key of the display's table: one that gives a command on its release, or types "+",
+// "*", "%" or "^". Keys of the window (see keyPressed) are not.
+bool isCalculatorKey(const QKeyEvent& event);
+
 class KeyboardFilter {
 public:
     explicit KeyboardFilter(CalculatorState& state) : state_(state) {}

@@ -1,8 +1,10 @@
 // velmora: the desktop calculator. It keeps no settings and has no options but --help and --version; it
 // opens the one main window and runs until that window is closed, with exit status 0. Without a display to
-// open it on, it says so and ends with status 1.
+// open it on (none set, one that does not answer, or a platform that is not installed), it says so in one
+// line and ends with status 1.
 
 #include "shell/command_line.h"
+#include "shell/display_checks.h"
 #include "shell/main_window.h"
 #include "shell/platform_choice.h"
 #include "shell/plugin_free_style.h"
@@ -32,15 +34,19 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = velmora::shell::answerCommandLine(commandLine)) return *status;
 
     using velmora::shell::PlatformOutcome;
-    const velmora::shell::PlatformChoice platform = velmora::shell::choosePlatform({
-        .platformOption = commandLine.platform,
-        .displayOption = commandLine.display,
-        .qtPlatform = environmentValue("QT_QPA_PLATFORM"),
-        .display = environmentValue("DISPLAY"),
-        .waylandDisplay = environmentValue("WAYLAND_DISPLAY"),
-    });
+    velmora::shell::SystemDisplayChecks system;
+    const velmora::shell::PlatformChoice platform = velmora::shell::choosePlatform(
+        {
+            .platformOption = commandLine.platform,
+            .displayOption = commandLine.display,
+            .qtPlatform = environmentValue("QT_QPA_PLATFORM"),
+            .display = environmentValue("DISPLAY"),
+            .waylandDisplay = environmentValue("WAYLAND_DISPLAY"),
+            .runtimeDirectory = environmentValue("XDG_RUNTIME_DIR"),
+        },
+        system.checks());
     if (platform.outcome == PlatformOutcome::NoDisplay) {
-        std::fprintf(stderr, "velmora: %.*s\n", static_cast<int>(platform.message.size()), platform.message.data());
+        std::fprintf(stderr, "velmora: %s\n", platform.message.c_str());
         return 1;
     }
     // The platform goes to the toolkit as a -platform option rather than through QT_QPA_PLATFORM, so that
@@ -59,6 +65,8 @@ int main(int argc, char** argv)
     // the OpenGL integration at start-up for nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argumentCount, arguments.data());
+    // The toolkit holds its own connection to the display now.
+    system.release();
     QApplication::setApplicationName(QStringLiteral("Velmora Calculator"));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
     // The platform's style, drawn without loading any image plugin (see PluginFreeStyle); the application

@@ -3,6 +3,7 @@
 #include "engine/command_proc.h"
 #include "engine/control_id.h"
 #include "engine/entry.h"
+#include "engine/take_back.h"
 #include "shell/about_box.h"
 #include "shell/display_edit.h"
 #include "shell/fonts.h"
@@ -80,11 +81,13 @@ Widget* place(Widget* widget, int x, int y, int width, int height)
     return widget;
 }
 
-// Screen readers know a top-level window by its role: the window gets the role that QMainWindow would give
-// it, not that of a mere area in a window, which a plain widget has.
-QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+// Screen readers know a top-level window by its role: the calculator and its tape get the role that
+// QMainWindow would give them, not that of a mere area in a window, which a plain widget has.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
 {
-    if (className == QLatin1StringView(MainWindow::staticMetaObject.className()) && object->isWidgetType())
+    const bool window = className == QLatin1StringView(MainWindow::staticMetaObject.className())
+                        || className == QLatin1StringView(TapeWindow::staticMetaObject.className());
+    if (window && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
@@ -108,7 +111,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, calculatorWindowFlags)
     // Once for the program, and before the title is set: a newer Qt tells assistive technology of the new
     // title at once, which makes it pick the window's accessibility interface then, and keep it.
     [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleMainWindow);
+        QAccessible::installFactory(accessibleWindow);
         return true;
     }();
     setWindowTitle(QStringLiteral(" Calculator v1.0"));
@@ -282,11 +285,23 @@ void MainWindow::pasteText(const QString& text)
 void MainWindow::toggleTape()
 {
     if (tapeWindow_ == nullptr) {
-        tapeWindow_ = new TapeWindow(tape_, this);
-        // A number taken back is pasted into the entry, and the calculator has the keyboard again, so that
-        // the calculation goes on from the keys typed next.
-        connect(tapeWindow_, &TapeWindow::takeBackRequested, this, [this](const QString& number) {
-            pasteText(number);
+        // The calculator's keys typed in the tape window act here, as typed here.
+        tapeWindow_ = new TapeWindow(tape_, this, [this](QKeyEvent& key) {
+            if (key.type() == QEvent::KeyPress) {
+                keyPressEvent(&key);
+            } else {
+                keyReleaseEvent(&key);
+            }
+        });
+        // So do the keypad's and the window's shortcuts, all but Esc, which closes the tape there.
+        for (QAction* action : actions()) {
+            if (!action->shortcuts().contains(QKeySequence(Qt::Key_Escape))) tapeWindow_->addAction(action);
+        }
+        // A number taken back is entered as the number its line records, and the calculator has the
+        // keyboard again, so that the calculation goes on from the keys typed next.
+        connect(tapeWindow_, &TapeWindow::takeBackRequested, this, [this](int index) {
+            takeBack(state_, tape_.entries().at(static_cast<std::size_t>(index)));
+            render();
             activateWindow();
         });
         connect(tapeWindow_, &TapeWindow::closed, this, [this] { activateWindow(); });

@@ -1,6 +1,7 @@
 #include "shell/tape_window.h"
 
 #include "shell/fonts.h"
+#include "shell/keyboard_filter.h"
 #include "shell/qt_text.h"
 #include "shell/window_flags.h"
 
@@ -23,9 +24,10 @@
 namespace velmora::shell {
 namespace {
 
-// The list of lines. Enter takes the current line back and Ctrl+C copies the selected lines; both keys are
-// claimed before the program's shortcuts see them, since Ctrl+C is also the main window's Copy, which acts
-// from every window of the program.
+// The list of lines. While it holds the focus, Enter takes the current line back and Ctrl+C copies the
+// selected lines; both keys are claimed before the program's shortcuts see them, since Ctrl+C is also the
+// main window's Copy, which acts from every window of the program. Typed characters search nothing: they
+// are the calculator's.
 class TapeList : public QListWidget {
 public:
     TapeList(std::function<void()> takeBack, std::function<void()> copy, QWidget* parent)
@@ -33,7 +35,26 @@ public:
     {
     }
 
+    static bool isEnter(const QKeyEvent& event)
+    {
+        return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+               && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    void keyboardSearch(const QString&) override {}
+
 protected:
+    // The user who comes to the list by Tab starts from the newest line; a click makes the line clicked the
+    // current one, and coming back to the window leaves the line where it was.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        const bool kept =
+            reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!kept && count() > 0) setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
+    }
+
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::ShortcutOverride && isOwnKey(*static_cast<QKeyEvent*>(event))) {
@@ -55,11 +76,6 @@ protected:
     }
 
 private:
-    static bool isEnter(const QKeyEvent& event)
-    {
-        return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-               && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    }
     static bool isOwnKey(const QKeyEvent& event) { return event.matches(QKeySequence::Copy) || isEnter(event); }
 
     std::function<void()> takeBack_;
@@ -84,18 +100,24 @@ QPushButton* makeButton(const QString& face, const QString& accessibleName, QWid
 {
     auto* button = new QPushButton(face, parent);
     button->setAccessibleName(accessibleName);
+    // A button that holds the focus takes Enter, as Space.
+    button->setAutoDefault(true);
     return button;
 }
 
 }  // namespace
 
-TapeWindow::TapeWindow(Tape& tape, QWidget* owner)
+TapeWindow::TapeWindow(Tape& tape, QWidget* owner, std::function<void(QKeyEvent&)> passKey)
     // The main window's flags, so that the tape stays on top with it; unlike the main window it has no fixed
     // size, so the user can resize it.
-    : QWidget(owner, calculatorWindowFlags), tape_(tape)
+    : QWidget(owner, calculatorWindowFlags), tape_(tape), passKey_(std::move(passKey))
 {
     setWindowTitle(QStringLiteral("Tape"));
     setFont(textFont(font()));
+    // The window itself holds the focus when it is activated, so that the list has it only by Tab or a
+    // click; it is no stop of its own for Tab. It opens without taking the keyboard.
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     list_ = new TapeList([this] { takeBack(list_->currentRow()); }, [this] { copySelected(); }, this);
     list_->setAccessibleName(QStringLiteral("Tape"));
@@ -137,8 +159,26 @@ TapeWindow::TapeWindow(Tape& tape, QWidget* owner)
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
 
+    // The calculator's keys typed anywhere in the window go to the calculator.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
     resize(260, 280);
     fill();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TapeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, event);
+    auto& key = *static_cast<QKeyEvent*>(event);
+    // Enter is the list's (take back) or a button's (click) while one of them holds the focus.
+    const QWidget* focused = focusWidget();
+    const bool ownEnter = TapeList::isEnter(key) && focused != nullptr && focused != this;
+    if (watched != focused || ownEnter || !isCalculatorKey(key)) return QWidget::eventFilter(watched, event);
+    passKey_(key);
+    return true;
 }
 
 void TapeWindow::fill()
@@ -181,10 +221,14 @@ void TapeWindow::open()
             move(x, main.top());
         }
     }
+    // The window the user was typing in keeps the keyboard. A platform may activate a window as it is shown
+    // all the same (Qt's offscreen platform does, in an event of its own): that event is taken in first, and
+    // the keyboard handed back.
+    QWidget* active = QApplication::activeWindow();
     showNormal();
     raise();
-    activateWindow();
-    list_->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (active != nullptr && QApplication::activeWindow() != active) active->activateWindow();
 }
 
 void TapeWindow::closeEvent(QCloseEvent* event)
@@ -196,7 +240,7 @@ void TapeWindow::closeEvent(QCloseEvent* event)
 void TapeWindow::takeBack(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= tape_.entries().size()) return;
-    emit takeBackRequested(toQString(tape_.entries()[static_cast<std::size_t>(row)].result));
+    emit takeBackRequested(row);
 }
 
 void TapeWindow::copySelected()

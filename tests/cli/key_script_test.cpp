@@ -25,7 +25,7 @@ const LineCase lineCases[] = {
     {"paste:\"  -1.5\\n\"", "-1.5"},
     {"paste:\"1 2\"", ""},
     {"paste:\"a\\\"b\" 7", "7"},
-    {"1 paste:", ""},
+    {"1 paste:", "1"},  // an empty paste is no number
     {"9 clear 3", "3"},
     {"9 ce", ""},
     {"float 1", "1"},

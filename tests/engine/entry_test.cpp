@@ -49,6 +49,20 @@ const EntryCase entryCases[] = {
     {"a division allows 19 characters", "2 /", "12345678901234567890", "1234567890123456789", 1},
     {"floating point allows 19 characters", "float", "1234567890123456789012", "1234567890123456789", 3},
     {"an addition keeps the full limit", "2 +", "12345678901234567890", "12345678901234567890", 0},
+    // The sign counts toward no length: a key after a signed full entry loses none of its digits.
+    {"a digit after a signed full entry", "1234567890123456789012345678901234 +/-", "5",
+     "-1234567890123456789012345678901234", 1},
+    {"the point after a signed full entry", "1.23456789012345678901234567890123 +/-", ".",
+     "-1.23456789012345678901234567890123", 1},
+    {"a digit after a signed full Floating Point entry", "float 9418268604014147263 +/-", "5", "-9418268604014147263",
+     1},
+    {"a key release leaves a signed full Floating Point entry", "float 9418268604014147263 +/-", "release",
+     "-9418268604014147263", 0},
+    // The point counts as one more character even where the text has its point: it cuts where a digit cuts.
+    {"the point on a long percentage cuts where a digit does", "pi x 8784699895901034 %", ".",
+     "275979486569537.098303572857183586", 1},
+    {"a digit on a long percentage", "pi x 8784699895901034 %", "5", "275979486569537.098303572857183586", 1},
+    {"the point after 16 characters while a product waits", "2 x", "1234567890123456.", "1234567890123456", 1},
 };
 
 TEST(Entry, KeysBuildTheDisplayText)
@@ -162,7 +176,6 @@ const PasteCase pasteCases[] = {
     {"  12.5\r\n", "dec", "12.5", "13.5"},
     {"\t-101\n", "bin", "-101", "-100"},
     {"0", "dec", "0", "1"},  // a pasted zero stays, as typing it leaves it
-    {"", "dec", "", "1"},
     {"1234567890123456789012345678901234", "dec", "1234567890123456789012345678901234",
      "1234567890123456789012345678901235"},
     {"1234567890ABCDEF1234567890AB", "hex", "1234567890ABCDEF1234567890AB", "1234567890ABCDEF1234567890AC"},
@@ -174,7 +187,19 @@ const PasteCase pasteCases[] = {
     {"0000000000000000000000000000000000012.5", "dec", "12.5", "13.5"},
     // Nineteen fraction digits are kept, the twentieth rounds them, as the exact mode rounds a result.
     {"0.1234567890123456789123456789012345", "dec", "0.1234567890123456789", "1.1234567890123456789"},
-    {"0.1234567890123456789500000000000000", "dec", "0.1234567890123456790", "1.1234567890123456790"},
+    // The rounded fraction is shown as a rounded result is, without the zeros that end it.
+    {"0.1234567890123456789500000000000000", "dec", "0.123456789012345679", "1.123456789012345679"},
+    {"1.500000000000000000000000000000000001", "dec", "1.5", "2.5"},
+    // The sign counts toward no length: what typing accepts, a paste accepts, and enters as typed.
+    {"-1.23456789012345678901234567890123", "dec", "-1.23456789012345678901234567890123", "-0.2345678901234567890"},
+    // A decimal exponent: the number is shown whole, rounded as a result is, and never typed.
+    {"1e5", "dec", "100000", "100001"},
+    {"1E+5", "dec", "100000", "100001"},
+    {"6.02E23", "dec", "602000000000000000000000", "602000000000000000000001"},
+    {"1.5e-3", "dec", "0.0015", "1.0015"},
+    {"1e-30", "dec", "0", "1"},
+    {"\u22122,5e3", "dec", "-2500", "-2499"},
+    {"1e38", "dec", "1" + std::string(38, '0'), "100000000000000000000000000000000000001"},
     // What other programs write: a plus sign, the minus sign U+2212, a decimal comma, grouping.
     {"+5", "dec", "5", "6"},
     {"\u22125", "dec", "-5", "-4"},
@@ -243,10 +268,23 @@ const RefusedPaste refusedPastes[] = {
     {"a star", "*7", "", "=", notANumber},
     {"the error text", "** The output is out of range **", "", "=", notANumber},
     {"a sentence", "The quick brown fox jumps over the lazy dog", "", "=", notANumber},
+    // A blank paste is no number either: it used to empty the entry.
+    {"nothing", "", "", "+", notANumber},
+    {"blanks only", "   ", "", "+", notANumber},
+    {"a lone line end", "\n", "", "+", notANumber},
+    {"a tab", "\t", "float", "+", notANumber},
     // Typing's limits do not refuse a paste; the calculator's range does.
     {"2^128", "340282366920938463463374607431768211456", "", "x", tooLarge},
     {"2^128 in base 16", "100000000000000000000000000000000", "hex", "=", tooLarge},
     {"beyond the float's display", "123456789012345678901234567890", "float", "-", tooLarge},
+    // The size of a number with an exponent is decided from the exponent.
+    {"10^39", "1e39", "", "=", tooLarge},
+    {"an exponent of a billion", "1e999999999", "", "x", tooLarge},
+    {"an exponent of a billion in Floating Point", "1e999999999", "float", "x", tooLarge},
+    {"10^19 in Floating Point", "1e19", "float", "=", tooLarge},
+    // Only Dec reads an exponent: elsewhere 'e' is Hex's digit, and 0x stays Hex's prefix.
+    {"an exponent in octal", "1e5", "oct", "=", outOfRange},
+    {"a hex number with e in decimal", "0x1e5", "", "=", outOfRange},
     // More than a thousand characters are not read at all.
     {"1001 digits", std::string(1001, '1'), "", "=", tooLong},
 };

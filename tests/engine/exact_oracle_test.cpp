@@ -182,13 +182,13 @@ std::string typedText(const std::string& keys, std::size_t limit)
 }
 
 // What the display shows after `text` is pasted with nothing pending: a text that typing could have produced
-// shows as typed, and a text longer than typing allows shows its number as a result does, without the zeros that lead
-// its integer part and with no point when its fraction is zero. (The generated fractions are short enough not to
-// round.)
+// (its sign counting toward no length) shows as typed, and a text longer than typing allows shows its number as a
+// result does, without the zeros that lead its integer part and with no point when its fraction is zero. (The generated
+// fractions are short enough not to round.)
 std::string pastedText(const std::string& text, unsigned base)
 {
-    if (text.size() <= typingLimit(Op::None, base)) return text;
     const bool negative = text.front() == '-';
+    if (text.size() - (negative ? 1 : 0) <= typingLimit(Op::None, base)) return text;
     const std::string digits = text.substr(negative ? 1 : 0);
     const std::size_t point = digits.find('.');
     std::string integer = digits.substr(0, point);

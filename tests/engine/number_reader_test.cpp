@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -47,8 +49,9 @@ struct ReaderCase {
     const Locale& locale;
     unsigned base;
     std::string text;
-    std::string own;  // the calculator's own form; empty for a refusal or an empty paste
+    std::string own;  // the calculator's own form (before an exponent); empty for a refusal
     PasteRefusal refusal = none;
+    std::optional<std::int32_t> exponent = std::nullopt;
 };
 
 // The start of a pasted text for a failure message, its control and non-ASCII bytes in hex.
@@ -74,6 +77,7 @@ void expectRead(const ReaderCase& row)
     const PastedNumber read = readPastedNumber(row.text, row.base, row.locale.conventions);
     EXPECT_EQ(read.text, row.own);
     EXPECT_EQ(read.refusal, row.refusal);
+    EXPECT_EQ(read.exponent, row.exponent);
 }
 
 // "−" is the minus sign U+2212; "\u00A0" the no-break space, "\u202F" the narrow no-break space, "\u2009" the
@@ -110,12 +114,14 @@ const ReaderCase readerCases[] = {
     {german, 10, "−", "", notANumber},
     {english, 16, "-", "", notANumber},
 
-    // Blanks around the number go; only blanks is an empty paste, which is no refusal.
+    // Blanks around the number go; nothing, or only blanks, is not a number.
     {english, 10, " \t42\r\n", "42"},
     {german, 10, "\u00A042\u202F", "42"},
     {french, 10, "\u2009−5\u00A0", "-5"},
-    {english, 10, "", ""},
-    {german, 16, " \u00A0\u2009\u202F\n", ""},
+    {english, 10, "", "", notANumber},
+    {german, 16, " \u00A0\u2009\u202F\n", "", notANumber},
+    {english, 2, "\n", "", notANumber},
+    {french, 8, "\t", "", notANumber},
     {english, 10, "1\t234", "", notANumber},
     {english, 10, "1\n2", "", notANumber},
 
@@ -149,9 +155,31 @@ const ReaderCase readerCases[] = {
     {english, 10, "0b101", "", outsideBase},
     {english, 10, "0o17", "", outsideBase},
     {english, 10, "12A", "", outsideBase},
-    {english, 10, "1e5", "", outsideBase},  // 'E' is a digit of Hex
+    {english, 10, "1e", "", outsideBase},  // 'E' is a digit of Hex
+    {english, 10, "e5", "", outsideBase},
     {english, 10, "0x", "", notANumber},
     {english, 10, "0xzz", "", notANumber},
+    // Only Dec reads a decimal exponent, after digits that Dec reads; the exponent is kept within its limit.
+    {english, 10, "1e5", "1", none, 5},
+    {english, 10, "1e+5", "1", none, 5},
+    {english, 10, "6.02E23", "6.02", none, 23},
+    {english, 10, "1.5e-3", "1.5", none, -3},
+    {english, 10, "−1.5E−3", "-1.5", none, -3},
+    {german, 10, "−2,5e3", "-2.5", none, 3},
+    {english, 10, "1,234.5e3", "1234.5", none, 3},
+    {english, 10, ".5e0", ".5", none, 0},
+    {english, 10, "1e999999999", "1", none, pasteExponentLimit},
+    {english, 10, "1e-99999999999999999999", "1", none, -pasteExponentLimit},
+    {english, 16, "1e5", "1E5"},
+    {english, 8, "1e5", "", outsideBase},
+    {english, 2, "1e5", "", outsideBase},
+    {english, 10, "0x1e5", "", outsideBase},
+    {english, 10, "1e5.5", "", outsideBase},
+    {english, 10, "1e+", "", notANumber},
+    {english, 10, "1e--5", "", notANumber},
+    {english, 10, "1e 5", "", notANumber},
+    {english, 10, "e", "", outsideBase},
+
     // No grouping and no decimal comma outside Dec.
     {english, 16, "1,234", "", notANumber},
     {french, 16, "1\u202F234", "", notANumber},

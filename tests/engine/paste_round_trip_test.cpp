@@ -1,11 +1,12 @@
 // Copy then Paste: whatever number the calculator shows, pasted into a fresh calculator in the same mode and
 // base, shows the same display. Seeded random calculations reach the long results, the 19 fraction digits,
-// the negatives and the large integers that a user copies.
+// the negatives and the large integers that a user copies; each display is also taken with its sign changed,
+// which makes it one character longer than typing or the result made it, and entries typed to the full
+// length are signed too.
 
 #include "engine/calculator_state.h"
 #include "engine/window_commands.h"
 #include "engine_test_support.h"
-#include "floatfn/float_text.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,30 @@ public:
         return text;
     }
 
-    // A calculation whose result a user might copy: one operation of two numbers, a power, or a function.
-    std::string calculation()
+    // An entry typed to the longest that typing allows: 34 characters, 28 in Hex, 19 in Floating Point.
+    std::string fullEntry(bool floatingPoint)
+    {
+        static constexpr char digits[] = "123456789ABCDEF";
+        const unsigned length = floatingPoint ? 19 : base_ == 16 ? 28 : 34;
+        const unsigned point = pick(length);
+        std::string text;
+        for (unsigned i = 0; i < length; ++i) text += i == point && i > 0 ? '.' : digits[pick(base_ - 1)];
+        return text;
+    }
+
+    // A calculation whose result a user might copy: one operation of two numbers, a power, a function, or
+    // a long typed entry.
+    std::string calculation(bool floatingPoint)
     {
         static constexpr const char* operators[] = {"+", "-", "x", "/"};
         static constexpr const char* functions[] = {"sqrt", "x^2", "1/x", "log", "e^x",
                                                     "sin",  "2^x", "tan", "pi",  "hyp 1 ="};
         static constexpr const char* exponents[] = {"2", "3", "4", "0.1", "2 +/-"};
         std::string keys = number() + (pick(4) == 0 ? " +/-" : "");
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0: return keys + " " + functions[pick(std::size(functions))];
         case 1: return keys + " x^n " + exponents[pick(std::size(exponents))] + " =";
+        case 2: return fullEntry(floatingPoint);
         default: return keys + " " + operators[pick(4)] + " " + number() + " =";
         }
     }
@@ -72,38 +86,29 @@ TEST(PasteRoundTrip, EveryShownNumberPastesBackToTheSameDisplay)
     const unsigned chosenSeed = seed();
     SCOPED_TRACE(::testing::Message() << "seed " << chosenSeed << " (set VELMORA_ROUND_TRIP_SEED to repeat)");
     std::mt19937_64 random(chosenSeed);
-    int sameDigits = 0;
-    int nearestFloatShown = 0;
+    int pasted = 0;
     for (bool floatingPoint : {false, true}) {
         for (std::size_t b = 0; b < std::size(bases); ++b) {
             CalculationMaker maker(random, bases[b]);
             const std::string mode = std::string(floatingPoint ? "float " : "") + baseKeys[b];
             for (int round = 0; round < 300; ++round) {
-                const std::string keys = mode + " " + maker.calculation();
-                const CalculatorState calculated = afterKeys(keys);
-                if (calculated.errorShown || calculated.ui.display.empty()) continue;
-                const std::string copied = calculated.ui.display;
-                SCOPED_TRACE(keys + " showed " + copied);
+                const std::string calculation = mode + " " + maker.calculation(floatingPoint);
+                for (const std::string& keys : {calculation, calculation + " +/-"}) {
+                    const CalculatorState calculated = afterKeys(keys);
+                    if (calculated.errorShown || calculated.ui.display.empty()) continue;
+                    const std::string copied = calculated.ui.display;
+                    SCOPED_TRACE(keys + " showed " + copied);
 
-                CalculatorState fresh = afterKeys(mode);
-                pasteText(fresh, copied);
-                EXPECT_TRUE(fresh.ui.events.empty()) << "the paste was refused";
-                if (fresh.ui.display == copied) {
-                    ++sameDigits;
-                    continue;
+                    CalculatorState fresh = afterKeys(mode);
+                    pasteText(fresh, copied);
+                    EXPECT_TRUE(fresh.ui.events.empty()) << "the paste was refused";
+                    EXPECT_EQ(fresh.ui.display, copied);
+                    ++pasted;
                 }
-                // The float nearest the shown digits need not be the float behind them; it then shows as
-                // itself.
-                ASSERT_TRUE(floatingPoint) << "the exact mode showed \"" << fresh.ui.display << "\"";
-                const std::optional<Float80> reading = nearestFloat(copied, bases[b]);
-                ASSERT_TRUE(reading.has_value());
-                EXPECT_EQ(fresh.ui.display, floatToText(*reading, bases[b], false).displayText);
-                ++nearestFloatShown;
             }
         }
     }
-    std::printf("pasted back: %d with the same digits, %d as the float nearest the digits\n", sameDigits,
-                nearestFloatShown);
+    std::printf("pasted back: %d displays\n", pasted);
 }
 
 }  // namespace

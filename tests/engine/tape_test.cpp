@@ -1,12 +1,16 @@
-// The tape: what a screen reader says for each kind of step, and the cap that keeps the newest entries of a
-// long session. The lines themselves are in the golden file tests/cli/golden/tape.txt.
+// The tape: what a screen reader says for each kind of step, the cap that keeps the newest entries of a
+// long session, and a line's result taken back into a calculation. The lines themselves are in the golden
+// file tests/cli/golden/tape.txt.
 
 #include "cli/key_script.h"
 #include "engine/calculator_state.h"
+#include "engine/take_back.h"
 #include "engine/tape.h"
+#include "engine_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,89 @@ TEST(Tape, EachLineShowsTheModesItWasComputedIn)
     std::vector<std::string> lines;
     for (const TapeEntry& entry : tapeAfter("float rad arc 1 sin clear hex 1 + 1 =")) lines.push_back(tapeLine(entry));
     EXPECT_EQ(lines, (std::vector<std::string>{"arc sin 1 = 1.5707963267948966192 rad", "1 + 1 = 2 (hex)"}));
+}
+
+// A line is taken back as the number it records, read in its own base and mode, and entered as MR enters
+// the memory: the calculation under way (here 1000 +, or x) and the memory (5) stay.
+struct TakeBackCase {
+    const char* name;
+    const char* line;   // the keys whose last tape entry is taken back
+    const char* setup;  // on a new calculator with 5 in the memory, before the take back
+    std::string shown;  // the display after the take back
+    const char* then;   // keys after it
+    std::string result;
+};
+
+const TakeBackCase takeBackCases[] = {
+    {"a hex line in Dec", "hex FF + 1 =", "1000 +", "256", "=", "1256"},
+    {"a Dec line in Hex", "9 + 1 =", "hex 1000 +", "A", "=", "100A"},
+    {"an exact fraction in another base", "1 / 4 =", "bin 1 +", "0.01", "=", "1.01"},
+    {"a Floating Point line is the float it shows", "float 1 / 7 =", "float 7 x", "0.1428571428571428571", "=", "1"},
+    {"a Floating Point line in the exact mode takes its shown digits", "float 1 / 3 =", "3 x", "0.3333333333333333333",
+     "=", "0.9999999999999999999"},
+    {"an exact line in Floating Point takes the float nearest it", "1 / 3 =", "float 3 x", "0.3333333333333333333", "=",
+     "1"},
+    {"a Floating Point line in another base", "float hex 1 / 3 =", "float 1000 +", "0.3333333333333333333", "=",
+     "1000.3333333333333333148"},
+    {"a long exact result", "99999999999999999999 x 9999999999999999 =", "1 +", "999999999999999899990000000000000001",
+     "=", "999999999999999899990000000000000002"},
+};
+
+TEST(TakeBack, ALineIsTakenBackAsTheNumberItRecords)
+{
+    for (const TakeBackCase& row : takeBackCases) {
+        SCOPED_TRACE(row.name);
+        const std::vector<TapeEntry> tape = tapeAfter(row.line);
+        ASSERT_FALSE(tape.empty());
+        const std::string setup = std::string("5 ms clear ") + row.setup;
+        CalculatorState state = testing::afterKeys(setup);
+
+        takeBack(state, tape.back());
+        EXPECT_EQ(state.ui.display, row.shown);
+        EXPECT_TRUE(state.ui.events.empty());
+        testing::press(state, row.then);
+        EXPECT_EQ(state.ui.display, row.result);
+        testing::press(state, "mr");
+        EXPECT_EQ(state.ui.display, testing::displayAfter(setup + " mr"));
+    }
+}
+
+// Refused only when the mode of now cannot hold the number, with a warning that names the tape; a failed
+// step's line has no number and only beeps. Neither changes anything.
+TEST(TakeBack, ANumberTheModeCannotHoldIsRefusedAndAFailedStepBeeps)
+{
+    struct Row {
+        const char* name;
+        const char* line;
+        const char* setup;
+        std::optional<std::string> warning;  // nothing: a beep
+    };
+    const Row rows[] = {
+        {"10^30 in Floating Point", "10 x^n 30 =", "float 2 +", std::string(takeBackRefusalText)},
+        {"a failed step", "1 / 0 =", "2 +", std::nullopt},
+        {"a failed step in Floating Point", "float 1 / 0 =", "float 2 +", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<TapeEntry> tape = tapeAfter(row.line);
+        ASSERT_FALSE(tape.empty());
+        CalculatorState state = testing::afterKeys(std::string(row.setup) + " 3");
+        const CalculatorState before = state;
+
+        takeBack(state, tape.back());
+        ASSERT_EQ(state.ui.events.size(), 1U);
+        const UiEvent& event = state.ui.events.front();
+        if (row.warning) {
+            EXPECT_EQ(event.kind, UiEvent::Kind::Warning);
+            EXPECT_EQ(event.text, *row.warning);
+            EXPECT_EQ(event.text.find("Paste"), std::string::npos);
+        } else {
+            EXPECT_EQ(event.kind, UiEvent::Kind::Beep);
+        }
+        EXPECT_EQ(state.ui.display, before.ui.display);
+        testing::press(state, "=");
+        EXPECT_EQ(state.ui.display, "5");
+    }
 }
 
 }  // namespace

@@ -198,11 +198,11 @@ TEST(FloatToText, ValuesThatCannotBeShown)
         {"-2^63", -exactly(1, 63), 0},
         {"2^100", exactly(1, 100), 0},
         {"the largest value", Float80::fromBits(0x7FFE, ~std::uint64_t{0}), 0},
-        // More than 18 integer characters before a fraction; the sign counts.
+        // More than 18 integer digits before a fraction; the sign does not count.
         {"262144.5", exactly(524289, -1), 2},
-        {"-131072.5", -exactly(262145, -1), 2},
+        {"-262144.5", -exactly(524289, -1), 2},
         {"2^54 + 0.5", exactly((std::uint64_t{1} << 55) + 1, -1), 8},
-        {"-123456789012345678.5", -exactly(246913578024691357, -1), 10},
+        {"-1234567890123456789.5", -exactly(2469135780246913579, -1), 10},
         {"1234567890123456789.5", exactly(2469135780246913579, -1), 10},
     };
     for (const Row& row : rows) {
@@ -217,6 +217,28 @@ TEST(FloatToText, ValuesThatCannotBeShown)
                 EXPECT_TRUE(text.outOfRange);
             }
         }
+    }
+}
+
+// The sign counts toward no length: a negative number shows as its magnitude does, with a minus sign, even
+// where 18 integer digits stand before a fraction.
+TEST(FloatToText, TheSignCountsTowardNoLength)
+{
+    struct Row {
+        Float80 magnitude;
+        unsigned base;
+    };
+    const Row rows[] = {
+        {exactly(262145, -1), 2},               // 131072.5: 18 binary digits
+        {exactly(246913578024691357, -1), 10},  // 123456789012345678.5
+        {exactly(0x1FFFFFFFFFFFFF, -1), 8},     // 18 octal digits and .4
+    };
+    for (const Row& row : rows) {
+        const FloatText positive = floatToText(row.magnitude, row.base, false);
+        SCOPED_TRACE(positive.displayText);
+        ASSERT_FALSE(positive.outOfRange);
+        expectText(floatToText(-row.magnitude, row.base, false), "-" + positive.displayText);
+        EXPECT_TRUE(canShowFloat(-row.magnitude, row.base));
     }
 }
 

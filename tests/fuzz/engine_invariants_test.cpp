@@ -106,11 +106,12 @@ TEST(FuzzActions, BytesDriveTheEngineAsTheTableSays)
         {std::string("\"1\0\"", 4), ""},  // a NUL byte rejects the paste
         {"1f2", "2"},                     // the Floating Point box clears
         // Typed through the display's filter: 0x80 + n is the n-th command, from 0xC0 over a selection.
-        {"\x81\x92\x82\x96", "3"},                    // 1 + 2 = typed
-        {"9\x97", "3"},                               // a function key's shortcut
-        {"12+3\xC5=", "5"},                           // over the selected 3: the whole entry, 12 + included, goes first
-        {"12+\xC5=", "17"},                           // nothing to select in the empty display
-        {"2x1234567890123456~`", "-12345678901234"},  // a release cuts a typed entry
+        {"\x81\x92\x82\x96", "3"},  // 1 + 2 = typed
+        {"9\x97", "3"},             // a function key's shortcut
+        {"12+3\xC5=", "5"},         // over the selected 3: the whole entry, 12 + included, goes first
+        {"12+\xC5=", "17"},         // nothing to select in the empty display
+        {"12345678901234567890M@2xR<`", "123456789012345"},      // a release cuts a typed entry
+        {"2x1234567890123456~`", "-1234567890123456"},           // whose sign counts toward no length
         {"12345678901234567890M@2xR`", "12345678901234567890"},  // but not a kept one
         {"12345678901234567890M@2xR`=", "24691357802469135780"},
     };

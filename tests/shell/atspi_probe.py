@@ -7,6 +7,7 @@ technology is told (a change of the display's value, or an announcement where th
 types 12+3= with xdotool, and expects to be told exactly "15": a result is announced, typed digits are not.
 After Escape, 2/0= tells it the error text, and nothing else.
 Then 7 MS shows "M" in the memory indicator's text and MC leaves that text empty (no run of spaces).
+Last, Ctrl+Shift+T opens the tape, which reads as a window (a frame or a dialog titled "Tape"), not as a filler.
 Exits with 0 when all holds, else prints what was found and exits with 1.
 """
 
@@ -132,6 +133,26 @@ def main():
     keys("ctrl+Delete")
     wait_for_text(memory, "", "after MC")
     print("atspi: the memory indicator reads M after MS and nothing after MC")
+
+    keys("ctrl+shift+t")
+    roles = tape_window_roles(application)
+    window_roles = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
+    if not window_roles.intersection(roles):
+        fail(f"the tape's accessibles have the roles {[str(role) for role in roles]}, none a frame or a dialog")
+    print("atspi: the tape window reads as a window titled Tape")
+
+
+def tape_window_roles(application):
+    """The roles of the accessibles named "Tape" once the tape is open: its window and its list."""
+    deadline = time.monotonic() + LIMIT_SECONDS
+    roles = []
+    while time.monotonic() < deadline:
+        settle(0.2)
+        found = pyatspi.findAllDescendants(application, lambda accessible: accessible.name == "Tape")
+        roles = [accessible.getRole() for accessible in found]
+        if len(roles) >= 2:
+            break
+    return roles
 
 
 if __name__ == "__main__":

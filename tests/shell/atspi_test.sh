@@ -6,7 +6,8 @@
 #   1. 12+3= typed with xdotool tells assistive technology "15" and nothing else (a value change of the
 #      display before Qt 6.8, an announcement from then on);
 #   2. after Escape, 2/0= tells it the error text and nothing else;
-#   3. 7 MS puts "M" in the memory indicator's accessible text, and MC leaves it empty.
+#   3. 7 MS puts "M" in the memory indicator's accessible text, and MC leaves it empty;
+#   4. Ctrl+Shift+T opens the tape, whose window reads as a frame or a dialog titled "Tape".
 # Every step has a time limit, everything started here is stopped on the way out, and the exit status is
 # non-zero when a step fails.
 # Usage: tests/shell/atspi_test.sh [path/to/velmora]

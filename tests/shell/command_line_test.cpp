@@ -81,11 +81,23 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLine)
         const char* environment;
         const char* saying;
     };
-    // Without this, Qt aborts (status 134) and advises reinstalling the program.
+    // Without this, Qt aborts (status 134) and advises reinstalling the program. No X server answers on
+    // display 9999, and no compositor in an empty folder.
     const Case cases[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
         {"env -u DISPLAY WAYLAND_DISPLAY= QT_QPA_PLATFORM=", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
         {"env -u DISPLAY WAYLAND_DISPLAY=wayland-velmora-none QT_QPA_PLATFORM=xcb", "DISPLAY is not set"},
+        // A stale X display, as after ssh.
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999", "the X display :9999 does not answer"},
+        {"env -u WAYLAND_DISPLAY DISPLAY=:9999 QT_QPA_PLATFORM=xcb", "the X display :9999 does not answer"},
+        // A Wayland display that names no running compositor, with no X display or a stale one.
+        {"env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-velmora-none XDG_RUNTIME_DIR=/nonexistent",
+         "no Wayland compositor answers at wayland-velmora-none"},
+        {"env -u QT_QPA_PLATFORM DISPLAY=:9999 WAYLAND_DISPLAY=/nonexistent/wayland-0",
+         "no Wayland compositor answers at /nonexistent/wayland-0"},
+        // A platform that is not installed.
+        {"env QT_QPA_PLATFORM=velmora-none", "the platform velmora-none is not installed"},
+        {"env QT_QPA_PLATFORM='velmora-none;velmora-neither'", "the platform velmora-neither is not installed"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.environment);

@@ -1,8 +1,9 @@
-// The tape window as a user meets it: opened and closed from the Edit menu's key, its lines and their
-// sentences for screen readers, a number taken back into a calculation by keyboard and by mouse through
-// the paste rules, Copy, Copy All and Clear, Escape, Tab, the view that follows the newest line unless the
-// user has scrolled up, and the cap on the tape's length. tests/shell/tape_window_test.sh runs these tests
-// again under a real X server.
+// The tape window as a user meets it: opened and closed from the Edit menu's key without taking the
+// keyboard, the calculator's keys and shortcuts typed in it, its lines and their sentences for screen
+// readers, a number taken back into a calculation by keyboard and by mouse as the number its line records,
+// Copy, Copy All and Clear, Escape, Tab, the view that follows the newest line unless the user has scrolled
+// up, and the cap on the tape's length. tests/shell/tape_window_test.sh runs these tests again under a real X
+// server.
 
 #include "window_fixture.h"
 
@@ -34,13 +35,22 @@ protected:
 
     TapeWindow* tapeWindow() const { return window->findChild<TapeWindow*>(); }
 
-    // Opens the tape by its key from the main window and waits until it has the keyboard.
+    // Opens the tape by its key from the main window, which keeps the keyboard.
     void openTape() const
     {
         ASSERT_TRUE(activate(window.get()));
         pressTapeKey();
         ASSERT_NE(tapeWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == tapeWindow(); }));
+        ASSERT_TRUE(tapeWindow()->isVisible());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window.get());
+    }
+
+    // The user clicks into the tape's list: the tape window and its list have the keyboard.
+    void focusList() const
+    {
+        ASSERT_TRUE(activate(tapeWindow()));
+        list()->setFocus(Qt::MouseFocusReason);
     }
 
     QListWidget* list() const
@@ -108,13 +118,11 @@ TEST_F(TapeWindowTest, TakesTheSecondResultBackIntoAPendingAdditionByKeyboard)
 
     openTape();
     EXPECT_EQ(tapeWindow()->windowTitle(), QStringLiteral("Tape"));
-    EXPECT_EQ(QApplication::focusWidget(), list());
     EXPECT_EQ(lines(), QStringList({QStringLiteral("12 + 3 = 15"), QStringLiteral("7 x 6 = 42"),
                                     QStringLiteral("100 / 8 = 12.5")}));
 
     calculate("1000+");
-    ASSERT_TRUE(activate(tapeWindow()));
-    list()->setFocus(Qt::OtherFocusReason);
+    focusList();
     typeKey(Qt::Key_Home);
     typeKey(Qt::Key_Down);
     ModalBoxAnswerer answerer;
@@ -131,9 +139,9 @@ TEST_F(TapeWindowTest, TakesTheSecondResultBackIntoAPendingAdditionByKeyboard)
               QStringLiteral("12 + 3 = 15\n7 x 6 = 42\n100 / 8 = 12.5\n1000 + 42 = 1042"));
 }
 
-// A line taken back is pasted, exactly as Edit > Paste pastes its result: the same reader in the base of
-// now, the same refusal and warning, and the pending operation kept.
-TEST_F(TapeWindowTest, ADoubleClickedLinePastesItsResultByThePasteRules)
+// A line taken back is the number it records, read in its own base and converted to the base of now, as a
+// base switch converts; the pending operation stays. A failed step's line only beeps.
+TEST_F(TapeWindowTest, ADoubleClickedLineEntersTheNumberItRecords)
 {
     struct Case {
         const char* name;
@@ -141,14 +149,14 @@ TEST_F(TapeWindowTest, ADoubleClickedLinePastesItsResultByThePasteRules)
         const char* before;  // typed after the tape opened, before the line is taken back
         const char* after;   // typed after the take back
         QString shown;       // the display at the end
-        bool warned;
+        bool beeped;
     };
     const Case cases[] = {
         {"a result into a pending product", "1.5*3=", "{Clear}2*", "=", QStringLiteral("9"), false},
-        {"a decimal result read in hexadecimal", "9+1=", "{Hexadecimal}", "", QStringLiteral("10"), false},
-        {"a hexadecimal result refused in decimal", "{Hexadecimal}A+1=", "{Decimal}{Clear}7", "", QStringLiteral("7"),
-         true},
-        {"the error text refused", "1/0=", "{Clear}5", "", QStringLiteral("5"), true},
+        {"a decimal result in hexadecimal", "9+1=", "{Hexadecimal}", "", QStringLiteral("A"), false},
+        {"a hexadecimal result in decimal", "{Hexadecimal}FF+1=", "{Decimal}{Clear}1000+", "=", QStringLiteral("1256"),
+         false},
+        {"a failed step's line", "1/0=", "{Clear}5", "", QStringLiteral("5"), true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -176,9 +184,14 @@ TEST_F(TapeWindowTest, ADoubleClickedLinePastesItsResultByThePasteRules)
         type(row.before);
         const QString lineBefore = list()->item(0)->text();
 
+        int beeps = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(window.get(), &MainWindow::beeped, [&beeps] { ++beeps; });
         ModalBoxAnswerer answerer;
         doubleClickRow(0);
-        EXPECT_EQ(answerer.seen().has_value(), row.warned);
+        QObject::disconnect(counting);
+        EXPECT_FALSE(answerer.seen().has_value());
+        EXPECT_EQ(beeps, row.beeped ? 1 : 0);
         // A paste computes nothing, so the tape gains no line.
         EXPECT_EQ(lines(), QStringList{lineBefore});
         ASSERT_TRUE(activate(window.get()));
@@ -193,6 +206,7 @@ TEST_F(TapeWindowTest, CopiesTheSelectedLinesAndClears)
     calculate("3*4=");
     calculate("5-6=");
     openTape();
+    focusList();
     list()->item(0)->setSelected(true);
     list()->item(2)->setSelected(true);
     list()->item(1)->setSelected(false);
@@ -223,6 +237,7 @@ TEST_F(TapeWindowTest, OpensAndClosesByKeyboardAndShowsWhatCameWhileClosed)
 {
     openTape();
     EXPECT_EQ(lines(), QStringList());
+    ASSERT_TRUE(activate(tapeWindow()));
     pressTapeKey();  // from the tape window itself
     EXPECT_FALSE(tapeWindow()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
@@ -230,6 +245,7 @@ TEST_F(TapeWindowTest, OpensAndClosesByKeyboardAndShowsWhatCameWhileClosed)
     typeKeys("2*8=");
     openTape();
     EXPECT_EQ(lines(), QStringList{QStringLiteral("2 x 8 = 16")});
+    ASSERT_TRUE(activate(tapeWindow()));
     typeKey(Qt::Key_Escape);
     EXPECT_FALSE(tapeWindow()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
@@ -242,7 +258,7 @@ TEST_F(TapeWindowTest, OpensAndClosesByKeyboardAndShowsWhatCameWhileClosed)
     EXPECT_FALSE(tapeWindow()->isVisible());
     ASSERT_TRUE(activate(window.get()));
     pressTapeKey();  // from the main window
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == tapeWindow(); }));
+    ASSERT_TRUE(tapeWindow()->isVisible());
     EXPECT_EQ(lines(), QStringList({QStringLiteral("2 x 8 = 16"), QStringLiteral("16 + 1 = 17")}));
 }
 
@@ -252,13 +268,20 @@ TEST_F(TapeWindowTest, TabReachesTheListAndEveryButtonAndLinesReadAsSentences)
     click({"Hexadecimal"});
     calculate("F+1=");  // from a cleared calculation
     openTape();
+    // Activated, the window holds the focus itself; Tab goes to the list, which starts at the newest line.
+    ASSERT_TRUE(activate(tapeWindow()));
+    EXPECT_EQ(QApplication::focusWidget(), tapeWindow());
     QStringList visited;
     for (int step = 0; step < 4; ++step) {
-        visited << QApplication::focusWidget()->accessibleName();
         typeKey(Qt::Key_Tab);
+        visited << QApplication::focusWidget()->accessibleName();
+        if (step == 0) {
+            EXPECT_EQ(list()->currentRow(), 1);
+        }
     }
     EXPECT_EQ(visited, QStringList({QStringLiteral("Tape"), QStringLiteral("Copy lines"),
                                     QStringLiteral("Copy all lines"), QStringLiteral("Clear tape")}));
+    typeKey(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), list());
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list());
@@ -267,6 +290,73 @@ TEST_F(TapeWindowTest, TabReachesTheListAndEveryButtonAndLinesReadAsSentences)
     for (int i = 0; i < face->childCount(); ++i) read << face->child(i)->text(QAccessible::Name);
     EXPECT_EQ(read, QStringList({QStringLiteral("12.5 times 4 equals 50"),
                                  QStringLiteral("F plus 1 equals 10, in hexadecimal")}));
+}
+
+// Opening the tape leaves the keyboard with the calculator: typed after it, 42+1 and Enter are the
+// calculator's, not the list's type-ahead search and take back.
+TEST_F(TapeWindowTest, OpeningTheTapeLeavesTheKeyboardWithTheCalculator)
+{
+    calculate("4+6=");
+    calculate("2*3=");
+    typeKey(Qt::Key_Escape);
+    pressTapeKey();
+    ASSERT_NE(tapeWindow(), nullptr);
+    ASSERT_TRUE(tapeWindow()->isVisible());
+    // The window system has its say before the user types on.
+    QTest::qWait(100);
+    typeKeys("42+1");
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("43"));
+    EXPECT_EQ(lines().last(), QStringLiteral("42 + 1 = 43"));
+}
+
+// With the tape window active, the calculator's keys still act on the calculator, on press and release as
+// typed in the main window: the display's keys, the keypad's and the window's shortcuts, Back Space and Del.
+// Enter is the list's only while the list holds the focus, and a focused button's; Esc closes the tape and
+// leaves the calculation.
+TEST_F(TapeWindowTest, TheCalculatorsKeysActFromTheTapeWindow)
+{
+    calculate("1+2=");
+    typeKey(Qt::Key_Escape);
+    openTape();
+    ASSERT_TRUE(activate(tapeWindow()));
+    typeKeys("12");
+    typeKey(Qt::Key_Backspace);
+    EXPECT_EQ(displayText(), QStringLiteral("1"));
+    typeKeys("6");
+    typeKey(Qt::Key_Q);  // x^2
+    EXPECT_EQ(displayText(), QStringLiteral("256"));
+    typeKeys("+4");
+    typeKey(Qt::Key_Delete);  // CE
+    typeKeys("4");
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("260"));
+    typeKey(Qt::Key_F5);  // Hex
+    EXPECT_EQ(displayText(), QStringLiteral("104"));
+    typeKey(Qt::Key_F6);  // Dec
+    // Tab gives the list the focus at its newest line. Typed characters search nothing there.
+    ASSERT_TRUE(activate(tapeWindow()));
+    typeKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list());
+    EXPECT_EQ(list()->currentRow(), 2);
+    typeKeys("3*2x");  // x is no key of the calculator's, and the line "x^2 16 = 256" is not sought
+    EXPECT_EQ(list()->currentRow(), 2);
+    EXPECT_EQ(QApplication::activeWindow(), tapeWindow());
+    // There, Enter takes the current line back: the newest, 256 + 4 = 260, into the waiting 2603 x.
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("260"));
+    ASSERT_TRUE(activate(tapeWindow()));
+    // A focused button takes Enter: Clear empties the tape, and the calculation goes on.
+    QPushButton* clear = tapeButton("Clear tape");
+    clear->setFocus(Qt::TabFocusReason);
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(lines(), QStringList());
+    typeKey(Qt::Key_Escape);
+    EXPECT_FALSE(tapeWindow()->isVisible());
+    EXPECT_EQ(displayText(), QStringLiteral("260"));
+    ASSERT_TRUE(activate(window.get()));
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(displayText(), QStringLiteral("676780"));
 }
 
 // The view keeps the newest line in sight as lines arrive, and stays where the user scrolled up to.
