@@ -1,7 +1,5 @@
 #include "engine/entry.h"
 
-#include "engine/clear_all.h"
-#include "engine/command_proc.h"
 #include "fixedpoint/digits.h"
 #include "fixedpoint/format_fixed.h"
 #include "fixedpoint/parse_fixed.h"
@@ -297,6 +295,14 @@ void eraseLastCharacter(CalculatorState& state)
     showTypedText(state, std::string_view(shown).substr(0, shown.size() - 1));
 }
 
+void clearEntryOnly(CalculatorState& state)
+{
+    state.errorShown = false;
+    state.ui.show("");
+    keepCurrentNumber(state, HeldNumber{});
+    state.ui.focusRequested = true;
+}
+
 void cutTypedEntry(CalculatorState& state)
 {
     if (state.current.state != EntryState::Typed) return;
@@ -314,10 +320,13 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
 {
     PastedNumber pasted = readPastedNumber(text, state.modes.base, conventions);
     if (pasted.refusal == PasteRefusal::None && !pasted.exponent && fitsTyping(state, countedLength(pasted.text))) {
-        // What typing could have produced is entered as typed: CE, then the text.
+        // What typing could have produced is entered as typed: CE, then the text, taken as the paste check
+        // takes it, as a key typed in the display is: the operator indicator blanks and the focus returns to
+        // the window (CE has asked for it).
         clearEntryOnly(state);
+        state.ui.operatorIndicator = blankText;
         state.ui.show(pasted.text);
-        commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
+        typeEntryKey(state, CommandId::PasteCheck);
         // In Floating Point the text is the display of the float it enters, as a copied result is; typing
         // on makes the digits the number again.
         if (state.modes.floatingPoint && isEntryTyped(state)) {

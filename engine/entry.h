@@ -57,6 +57,10 @@ void toggleSign(CalculatorState& state);
 // Back Space on a number: its last character goes, and the rest is the typed number.
 void eraseLastCharacter(CalculatorState& state);
 
+// CE, and the first step of clear-all and of a paste: empties the display (the error text too), makes the
+// current number zero and asks for the focus; the calculation under way and the memory stay.
+void clearEntryOnly(CalculatorState& state);
+
 // A key came up in the display: a typed entry too long for the waiting multiplication (more than 16
 // characters) is cut to 15, one too long for a waiting division or Floating Point (more than 19) to 18,
 // each with a beep, so that the key's command still has room for its digit. A number the user did not type

@@ -5,7 +5,7 @@
 // length are signed too.
 
 #include "engine/calculator_state.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>
