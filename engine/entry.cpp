@@ -87,8 +87,7 @@ HeldNumber readText(std::string_view text, unsigned base)
 // The display's text, just edited, is the number, to be read when a command needs it.
 void markTyped(CalculatorState& state)
 {
-    state.current.state = EntryState::Typed;
-    state.current.read = false;
+    state.current = {NumberSource::Typed, std::nullopt};
 }
 
 // Shows `text` as the typed number. An empty text has nothing to read: it is zero with the float of the
@@ -202,24 +201,21 @@ PasteRefusal showLongPaste(CalculatorState& state, const PastedNumber& pasted)
 const HeldNumber& currentNumber(CalculatorState& state)
 {
     CurrentNumber& current = state.current;
-    if (!current.read) {
-        current.number = readText(state.ui.display, state.modes.base);
-        current.read = true;
-    }
-    return current.number;
+    if (!current.number) current.number = readText(state.ui.display, state.modes.base);
+    return *current.number;
 }
 
 HeldNumber peekCurrentNumber(const CalculatorState& state)
 {
     const CurrentNumber& current = state.current;
-    if (!current.read) return readText(state.ui.display, state.modes.base);
-    return current.number;
+    if (!current.number) return readText(state.ui.display, state.modes.base);
+    return *current.number;
 }
 
 HeldNumber operandNumber(CalculatorState& state)
 {
     // A number kept apart from its text is taken as the display shows it; with Floating Point on, whole.
-    const bool keptApart = state.current.state == EntryState::Kept && state.current.read;
+    const bool keptApart = state.current.source == NumberSource::Kept;
     HeldNumber operand = currentNumber(state);
     if (keptApart && !state.modes.floatingPoint) operand.exact = parseFixed(state.ui.display, state.modes.base).number;
     return operand;
@@ -229,7 +225,7 @@ HeldNumber functionArgument(CalculatorState& state, FloatReading reading)
 {
     const bool displayEmpty = state.ui.display.empty();
     HeldNumber argument = displayEmpty ? currentNumber(state) : operandNumber(state);
-    const bool shownIsNumber = state.current.state == EntryState::Typed || displayEmpty;
+    const bool shownIsNumber = state.current.source == NumberSource::Typed || displayEmpty;
     if (reading == FloatReading::WholeNumber || shownIsNumber) {
         argument.floating = currentNumber(state).floating;
     } else {
@@ -280,7 +276,7 @@ void toggleSign(CalculatorState& state)
         hideCurrentNumber(state);
         return;
     }
-    if (state.current.state == EntryState::Typed) {
+    if (state.current.source == NumberSource::Typed) {
         showTypedText(state, toggled);
         placeResultCaret(state);
     } else {
@@ -305,7 +301,7 @@ void clearEntryOnly(CalculatorState& state)
 
 void cutTypedEntry(CalculatorState& state)
 {
-    if (state.current.state != EntryState::Typed) return;
+    if (state.current.source != NumberSource::Typed) return;
     const std::string_view shown = state.ui.display;
     const std::size_t length = std::min(countedLength(shown), displayReadLimit);
     for (const LengthRule& rule : lengthRules(state)) {
@@ -333,7 +329,8 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
             const std::string& shown = state.ui.display;
             const std::optional<Float80> floating = floatShownAs(shown, state.modes.base);
             if (floating)
-                state.current = {EntryState::Typed, {parseFixed(shown, state.modes.base).number, *floating}, true};
+                state.current = {NumberSource::Typed,
+                                 HeldNumber{parseFixed(shown, state.modes.base).number, *floating}};
         }
         return;
     }
@@ -355,14 +352,14 @@ std::string_view pasteRefusalText(PasteRefusal refusal)
 
 bool isEntryTyped(const CalculatorState& state)
 {
-    return state.current.state == EntryState::Typed;
+    return state.current.source == NumberSource::Typed;
 }
 
 void showNumberText(CalculatorState& state, std::string_view text)
 {
     state.ui.show(text);
     placeResultCaret(state);
-    state.current = {EntryState::Kept, {}, false};
+    state.current = {NumberSource::ShownResult, std::nullopt};
 }
 
 void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
@@ -376,12 +373,12 @@ void hideCurrentNumber(CalculatorState& state)
 {
     currentNumber(state);
     state.ui.show("");
-    state.current.state = EntryState::Kept;
+    state.current.source = NumberSource::Kept;
 }
 
 void keepCurrentNumber(CalculatorState& state, const HeldNumber& number)
 {
-    state.current = {EntryState::Kept, number, true};
+    state.current = {NumberSource::Kept, number};
 }
 
 }  // namespace velmora

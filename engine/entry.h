@@ -3,11 +3,15 @@
 // here, under one table of length rules, and every command that computes asks this unit for its number. So
 // the display always shows the number that the next command computes with.
 //
-// The current number is in one of two states (CurrentNumber in engine/calculator_state.h). Typed: the display's
-// text is the number, read when a command first needs it; typing, Back Space and the sign toggle of a typed
-// entry leave this state. Kept: the number is held whole, and the display shows it whole (a result, π, MR, a
-// base switch, a paste longer than typing allows) or shows nothing while an operation waits for its second
-// number. Typing after a kept number appends to its text, which makes that text the typed number.
+// The current number comes from one of three places (NumberSource in engine/calculator_state.h), and one
+// verb below leads to each. Typed: the display's text as the user typed it, read when a command first needs
+// it; typing, Back Space, a short paste and the sign toggle of a typed entry leave it (typeEntryKey and the
+// other edits). ShownResult: the text the calculator wrote, read as it stands when a command first needs it
+// (showNumberText): a result, a percentage, a long exact paste, the sign toggled on a shown number. Kept: the
+// number is held whole apart from the display, which shows it (showKeptNumber: π, MR, a base switch, a long
+// Floating Point paste), shows nothing while an operation waits for its second number (hideCurrentNumber),
+// or has just been cleared (keepCurrentNumber: CE and C). Typing after a shown or kept number appends to its
+// text, which makes that text the typed number.
 #pragma once
 
 #include "engine/calculator_state.h"
