@@ -37,6 +37,10 @@ struct CurrentNumber {
     NumberSource source = NumberSource::Kept;
     // The number: always there when Kept, and for a text once it has been read.
     std::optional<HeldNumber> number = HeldNumber{};
+    // The number that was kept behind an empty display when +/- put a lone minus there. Taking the minus away
+    // again, by +/- or Back Space with no other key between, gives this number back rather than the -0 the
+    // minus reads as; any other key forgets it.
+    std::optional<HeldNumber> beforeLoneMinus;
 };
 
 // What = completes. The basic operations come first: HYP or x^N pressed while a division still waits for

@@ -9,6 +9,7 @@ namespace velmora {
 void runControl(CalculatorState& state, ControlId control, std::string_view pasted,
                 const NumberConventions& conventions)
 {
+    if (control != ControlId::BackSpace) forgetNumberBeforeLoneMinus(state);
     switch (control) {
     case ControlId::BackSpace: backSpace(state); return;
     case ControlId::ClearEntry: clearEntry(state); return;

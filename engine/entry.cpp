@@ -87,7 +87,7 @@ HeldNumber readText(std::string_view text, unsigned base)
 // The display's text, just edited, is the number, to be read when a command needs it.
 void markTyped(CalculatorState& state)
 {
-    state.current = {NumberSource::Typed, std::nullopt};
+    state.current = {NumberSource::Typed, std::nullopt, std::nullopt};
 }
 
 // Shows `text` as the typed number. An empty text has nothing to read: it is zero with the float of the
@@ -102,6 +102,17 @@ void showTypedText(CalculatorState& state, std::string_view text)
     }
     state.ui.show(text);
     markTyped(state);
+}
+
+// Takes away the lone minus that +/- put on an empty display, when no other key has come since: the number
+// kept before it is the current number again, behind the empty display.
+bool takeAwayLoneMinus(CalculatorState& state)
+{
+    if (state.ui.display != "-" || !state.current.beforeLoneMinus) return false;
+    const HeldNumber before = *state.current.beforeLoneMinus;
+    state.ui.show("");
+    keepCurrentNumber(state, before);
+    return true;
 }
 
 // The most decimal digits an exact integer part has: 2^128 - 1 has 39.
@@ -269,26 +280,37 @@ void typeEntryKey(CalculatorState& state, CommandId key)
 
 void toggleSign(CalculatorState& state)
 {
+    if (takeAwayLoneMinus(state)) return;
     const std::string& shown = state.ui.display;
     const std::string toggled = !shown.empty() && shown.front() == '-' ? shown.substr(1) : "-" + shown;
     if (toggled.empty()) {
-        // The lone minus goes, and the -0 it read as stays the number.
+        // Another key came after the lone minus: it goes, and the -0 it read as stays the number.
         hideCurrentNumber(state);
         return;
     }
     if (state.current.source == NumberSource::Typed) {
         showTypedText(state, toggled);
         placeResultCaret(state);
-    } else {
-        showNumberText(state, toggled);
+        return;
     }
+    // An empty display keeps its number behind it (an operand waits, or C or CE made it zero): the lone
+    // minus is put over it, and the number kept aside until the next key.
+    std::optional<HeldNumber> before;
+    if (shown.empty()) before = currentNumber(state);
+    showNumberText(state, toggled);
+    state.current.beforeLoneMinus = std::move(before);
 }
 
 void eraseLastCharacter(CalculatorState& state)
 {
     const std::string& shown = state.ui.display;
-    if (shown.empty()) return;
+    if (shown.empty() || takeAwayLoneMinus(state)) return;
     showTypedText(state, std::string_view(shown).substr(0, shown.size() - 1));
+}
+
+void forgetNumberBeforeLoneMinus(CalculatorState& state)
+{
+    state.current.beforeLoneMinus.reset();
 }
 
 void clearEntryOnly(CalculatorState& state)
@@ -329,8 +351,8 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
             const std::string& shown = state.ui.display;
             const std::optional<Float80> floating = floatShownAs(shown, state.modes.base);
             if (floating)
-                state.current = {NumberSource::Typed,
-                                 HeldNumber{parseFixed(shown, state.modes.base).number, *floating}};
+                state.current = {NumberSource::Typed, HeldNumber{parseFixed(shown, state.modes.base).number, *floating},
+                                 std::nullopt};
         }
         return;
     }
@@ -359,7 +381,7 @@ void showNumberText(CalculatorState& state, std::string_view text)
 {
     state.ui.show(text);
     placeResultCaret(state);
-    state.current = {NumberSource::ShownResult, std::nullopt};
+    state.current = {NumberSource::ShownResult, std::nullopt, std::nullopt};
 }
 
 void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
@@ -378,7 +400,7 @@ void hideCurrentNumber(CalculatorState& state)
 
 void keepCurrentNumber(CalculatorState& state, const HeldNumber& number)
 {
-    state.current = {NumberSource::Kept, number};
+    state.current = {NumberSource::Kept, number, std::nullopt};
 }
 
 }  // namespace velmora

@@ -54,12 +54,19 @@ HeldNumber functionArgument(CalculatorState& state, FloatReading reading);
 // ignored, so that it cuts where a digit would.
 void typeEntryKey(CalculatorState& state, CommandId key);
 
-// +/-: the sign of the shown text is toggled, so it works on a number still being typed. A lone minus reads
-// as -0 and waits for the digits typed after it; taking it away again leaves the -0 it read as.
+// +/-: the sign of the shown text is toggled, so it works on a number still being typed. On an empty display
+// it shows a lone minus, which reads as -0 and waits for the digits typed after it. Taking that minus away
+// again with the very next key, +/- or Back Space, gives back the number kept behind the empty display, so
+// that 5 x +/- +/- = is 5 x =. With another key between, taking it away leaves the -0 it read as.
 void toggleSign(CalculatorState& state);
 
-// Back Space on a number: its last character goes, and the rest is the typed number.
+// Back Space on a number: its last character goes, and the rest is the typed number. On the lone minus that
+// +/- has just put on an empty display, it takes the minus away as +/- would.
 void eraseLastCharacter(CalculatorState& state);
+
+// Every key but +/- and Back Space calls this first: a lone minus that +/- put on an empty display can no
+// longer be taken away to give back the number kept before it.
+void forgetNumberBeforeLoneMinus(CalculatorState& state);
 
 // CE, and the first step of clear-all and of a paste: empties the display (the error text too), makes the
 // current number zero and asks for the focus; the calculation under way and the memory stay.
