@@ -261,7 +261,7 @@ void typeEntryKey(CalculatorState& state, CommandId key)
         return;
     }
     const std::size_t sign = signLength(text);
-    if (text.size() > sign + displayReadLimit) text.resize(sign + displayReadLimit);
+    if (text.size() > sign + displayEntryLimit) text.resize(sign + displayEntryLimit);
     // A lone zero is replaced by whatever is typed next; a pasted zero stays, as typing it would have left it.
     if (typed != 0) {
         if (text == "0") text.clear();
@@ -275,7 +275,7 @@ void typeEntryKey(CalculatorState& state, CommandId key)
         text.resize(std::min(text.size(), sign + *cut));
     }
     markTyped(state);
-    state.ui.caret = std::min(sign + displayReadLimit, text.size());
+    state.ui.caret = std::min(sign + displayEntryLimit, text.size());
 }
 
 void toggleSign(CalculatorState& state)
@@ -325,7 +325,7 @@ void cutTypedEntry(CalculatorState& state)
 {
     if (state.current.source != NumberSource::Typed) return;
     const std::string_view shown = state.ui.display;
-    const std::size_t length = std::min(countedLength(shown), displayReadLimit);
+    const std::size_t length = std::min(countedLength(shown), displayEntryLimit);
     for (const LengthRule& rule : lengthRules(state)) {
         if (!rule.cutOnKeyRelease || length <= rule.limit) continue;
         state.ui.beep();
@@ -358,18 +358,6 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
     }
     if (pasted.refusal == PasteRefusal::None) pasted.refusal = showLongPaste(state, pasted);
     if (pasted.refusal != PasteRefusal::None) state.ui.warn(pasteRefusalText(pasted.refusal));
-}
-
-std::string_view pasteRefusalText(PasteRefusal refusal)
-{
-    switch (refusal) {
-    case PasteRefusal::None: return {};
-    case PasteRefusal::TooLong: return "Your Paste Selection Is Too Long!\r\nA Paste Reads At Most 1000 Characters.";
-    case PasteRefusal::NotANumber: return "Your Paste Selection Is\r\nNot A Number!";
-    case PasteRefusal::OutsideBase: return pasteWarningText;
-    case PasteRefusal::TooLarge: return "Your Paste Selection Is Too\r\nLarge For The Calculator!";
-    }
-    return {};
 }
 
 bool isEntryTyped(const CalculatorState& state)

@@ -87,9 +87,6 @@ void cutTypedEntry(CalculatorState& state);
 // nothing.
 void pasteNumber(CalculatorState& state, std::string_view text, const NumberConventions& conventions);
 
-// The warning of a refused paste.
-std::string_view pasteRefusalText(PasteRefusal refusal);
-
 // Whether the display shows a typed entry, not a number the calculator wrote (a result, MR, π, a paste
 // shown whole): a front end reads the latter out to the user.
 bool isEntryTyped(const CalculatorState& state);
@@ -116,7 +113,11 @@ void keepCurrentNumber(CalculatorState& state, const HeldNumber& number);
 
 // How many characters an entry may hold: the display's own limit, shorter in base 16, and the shorter limits
 // of a number that a multiplication, or a division or the Floating Point mode, waits for. A leading minus
-// sign counts toward none of them, nor toward displayReadLimit.
+// sign counts toward none of them.
+//
+// The display's own limit is also how much of a longer number the calculator showed a typed key reads: the
+// key goes on from its first 34 characters, as if they had been typed. Both are the display's width, one
+// fact, so that typing on never reads what typing could not have written.
 inline constexpr std::size_t displayEntryLimit = 34;
 inline constexpr std::size_t hexadecimalEntryLimit = 28;
 inline constexpr std::size_t factorEntryLimit = 16;
