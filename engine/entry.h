@@ -1,7 +1,7 @@
 // The entry: the one unit that edits the current number and the display text it comes from. A digit, the
-// point, a lone zero, the sign toggle, Back Space, a paste and the keyboard filter's length cut all happen
-// here, under one table of length rules, and every command that computes asks this unit for its number. So
-// the display always shows the number that the next command computes with.
+// point, a lone zero, the sign toggle, Back Space, CE, a paste and the keyboard filter's length cut all
+// happen here, under one table of length rules, and every command that computes asks this unit for its
+// number. So the display always shows the number that the next command computes with.
 //
 // The current number comes from one of three places (NumberSource in engine/calculator_state.h), and one
 // verb below leads to each. Typed: the display's text as the user typed it, read when a command first needs
