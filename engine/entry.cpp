@@ -298,7 +298,7 @@ void toggleSign(CalculatorState& state)
     std::optional<HeldNumber> before;
     if (shown.empty()) before = currentNumber(state);
     showNumberText(state, toggled);
-    state.current.beforeLoneMinus = std::move(before);
+    state.current.beforeLoneMinus = before;
 }
 
 void eraseLastCharacter(CalculatorState& state)
