@@ -9,7 +9,7 @@
 
 #include "cli/key_script.h"
 #include "engine/command_proc.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 
 #include <benchmark/benchmark.h>
 

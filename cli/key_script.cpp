@@ -4,6 +4,7 @@
 #include "engine/command_proc.h"
 #include "engine/display_filter.h"
 #include "engine/key_names.h"
+#include "engine/tape_line.h"
 #include "fixedpoint/digits.h"
 
 #include <array>

@@ -21,20 +21,26 @@ struct HeldNumber {
     Float80 floating;
 };
 
-// Whether the display's text is the current number, or the number is held apart from the text.
-enum class EntryState : std::uint8_t {
-    Typed,  // the display's text is the number: digits typed, Back Space, the sign toggled on a typed entry
-    Kept,   // `number` is the number: shown whole (a result, π, MR, a base switch, a long paste), or behind an
-            // empty display while an operation waits for its second number
+// Where the current number comes from: the display's text, as the user typed it or as the calculator wrote
+// it, or a number held apart from the text.
+enum class NumberSource : std::uint8_t {
+    Typed,        // the display's text as typed: digits, Back Space, the sign toggled on a typed entry
+    ShownResult,  // the display's text as the calculator wrote it, read as it stands: a result, a percentage
+    Kept,         // `number`: shown whole (π, MR, a base switch, a long Floating Point paste), or behind an
+                  // empty display while an operation waits for its second number
 };
 
-// The number the next command works on. A typed text, and a result kept as its display reads, are read by
-// the first command that needs them (reading after every digit would read a long entry again and again, and
-// most results are never read at all), and only the entry (engine/entry.h) reads them.
+// The number the next command works on. A text, typed or shown, is read by the first command that needs it
+// (reading after every digit would read a long entry again and again, and most results are never read at
+// all), and only the entry (engine/entry.h) reads it.
 struct CurrentNumber {
-    EntryState state = EntryState::Kept;
-    HeldNumber number;  // the number once `read` is set
-    bool read = true;   // unset while `number` is still to be read from the display's text
+    NumberSource source = NumberSource::Kept;
+    // The number: always there when Kept, and for a text once it has been read.
+    std::optional<HeldNumber> number = HeldNumber{};
+    // The number that was kept behind an empty display when +/- put a lone minus there. Taking the minus away
+    // again, by +/- or Back Space with no other key between, gives this number back rather than the -0 the
+    // minus reads as; any other key forgets it.
+    std::optional<HeldNumber> beforeLoneMinus;
 };
 
 // What = completes. The basic operations come first: HYP or x^N pressed while a division still waits for

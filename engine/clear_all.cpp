@@ -11,12 +11,4 @@ void clearAll(CalculatorState& state)
     clearEntryOnly(state);
 }
 
-void clearEntryOnly(CalculatorState& state)
-{
-    state.errorShown = false;
-    state.ui.show("");
-    keepCurrentNumber(state, HeldNumber{});
-    state.ui.focusRequested = true;
-}
-
 }  // namespace velmora

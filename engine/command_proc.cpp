@@ -100,6 +100,7 @@ void commandProc(CalculatorState& state, CommandId command, CommandSource source
 {
     state.ui.operatorIndicator = blankText;
     if (source == CommandSource::Keyboard) state.ui.focusRequested = true;
+    if (command != CommandId::ChangeSign) forgetNumberBeforeLoneMinus(state);
     // While the display shows the error text every key is ignored until it is cleared.
     if (state.errorShown) return;
 

@@ -1,8 +1,9 @@
 // The window's own controls beside the keypad: the Back Space, CE and C buttons, the Deg, Rad, Arc and
-// Floating Point boxes, the four base buttons and the Edit menu's Cut, Copy and Paste. Every front end names
-// a control by its ControlId and carries it out through runControl, so that a click, a shortcut, a
-// velmora-keys name and a fuzzer byte take one road. The desktop window's controls table, the velmora-keys
-// name table and the tests go over every id up to Count, so a new control that one of them lacks is found.
+// Floating Point boxes, the four base buttons and the Edit menu's Cut, Copy and Paste, and the calculator's
+// half of what each does. Every front end names a control by its ControlId and carries it out through
+// runControl, so that a click, a shortcut, a velmora-keys name and a fuzzer byte take one road. The desktop
+// window's controls table, the velmora-keys name table and the tests go over every id up to Count, so a new
+// control that one of them lacks is found. Nothing here knows a toolkit.
 #pragma once
 
 #include "engine/calculator_state.h"
@@ -54,5 +55,32 @@ bool isControlMarked(const CalculatorState& state, ControlId control);
 // Whether Copy with nothing selected has a number to put on the clipboard: the display is not empty and
 // does not show the error text, or what Back Space has left of it.
 bool canCopyDisplay(const CalculatorState& state);
+
+// ---- Each control's half, which runControl carries out
+
+enum class NumberBase : std::uint8_t { Binary = 2, Octal = 8, Decimal = 10, Hexadecimal = 16 };
+
+void backSpace(CalculatorState& state);
+void clearEntry(CalculatorState& state);
+void clearButton(CalculatorState& state);
+
+// A click on the Deg or Rad box marks it and clears the other; the angle mode follows.
+void clickDegBox(CalculatorState& state);
+void clickRadBox(CalculatorState& state);
+// A click on the Floating Point or Arc box toggles its mark, and the mode follows the mark.
+void clickFloatBox(CalculatorState& state);
+void clickArcBox(CalculatorState& state);
+
+// A base button: a click on the base already selected changes nothing; another base becomes current and the
+// display, the held operand and the memory are rewritten in it by value (convertDisplayBase).
+void switchBase(CalculatorState& state, NumberBase base);
+
+// Paste: the text, read with the desktop's number conventions, replaces the entry only; the pending
+// operation, the held operand and the memory stay (pasteNumber in engine/entry.h). A refused paste warns and
+// changes nothing. On the error text the calculator is cleared first, as by C.
+void pasteText(CalculatorState& state, std::string_view text, const NumberConventions& conventions = {});
+
+// Cut: the display has already put its selection on the clipboard; the calculator is cleared, as by C.
+void cutDisplay(CalculatorState& state);
 
 }  // namespace velmora

@@ -84,6 +84,8 @@ void displayKeyUp(CalculatorState& state, DisplayKey key)
     cutTypedEntry(state);
     if (std::optional<CommandId> command = commandForKey(key)) {
         commandProc(state, *command, CommandSource::Keyboard);
+    } else {
+        forgetNumberBeforeLoneMinus(state);
     }
 }
 

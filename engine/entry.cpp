@@ -1,7 +1,5 @@
 #include "engine/entry.h"
 
-#include "engine/clear_all.h"
-#include "engine/command_proc.h"
 #include "fixedpoint/digits.h"
 #include "fixedpoint/format_fixed.h"
 #include "fixedpoint/parse_fixed.h"
@@ -89,8 +87,7 @@ HeldNumber readText(std::string_view text, unsigned base)
 // The display's text, just edited, is the number, to be read when a command needs it.
 void markTyped(CalculatorState& state)
 {
-    state.current.state = EntryState::Typed;
-    state.current.read = false;
+    state.current = {NumberSource::Typed, std::nullopt, std::nullopt};
 }
 
 // Shows `text` as the typed number. An empty text has nothing to read: it is zero with the float of the
@@ -105,6 +102,17 @@ void showTypedText(CalculatorState& state, std::string_view text)
     }
     state.ui.show(text);
     markTyped(state);
+}
+
+// Takes away the lone minus that +/- put on an empty display, when no other key has come since: the number
+// kept before it is the current number again, behind the empty display.
+bool takeAwayLoneMinus(CalculatorState& state)
+{
+    if (state.ui.display != "-" || !state.current.beforeLoneMinus) return false;
+    const HeldNumber before = *state.current.beforeLoneMinus;
+    state.ui.show("");
+    keepCurrentNumber(state, before);
+    return true;
 }
 
 // The most decimal digits an exact integer part has: 2^128 - 1 has 39.
@@ -204,24 +212,21 @@ PasteRefusal showLongPaste(CalculatorState& state, const PastedNumber& pasted)
 const HeldNumber& currentNumber(CalculatorState& state)
 {
     CurrentNumber& current = state.current;
-    if (!current.read) {
-        current.number = readText(state.ui.display, state.modes.base);
-        current.read = true;
-    }
-    return current.number;
+    if (!current.number) current.number = readText(state.ui.display, state.modes.base);
+    return *current.number;
 }
 
 HeldNumber peekCurrentNumber(const CalculatorState& state)
 {
     const CurrentNumber& current = state.current;
-    if (!current.read) return readText(state.ui.display, state.modes.base);
-    return current.number;
+    if (!current.number) return readText(state.ui.display, state.modes.base);
+    return *current.number;
 }
 
 HeldNumber operandNumber(CalculatorState& state)
 {
     // A number kept apart from its text is taken as the display shows it; with Floating Point on, whole.
-    const bool keptApart = state.current.state == EntryState::Kept && state.current.read;
+    const bool keptApart = state.current.source == NumberSource::Kept;
     HeldNumber operand = currentNumber(state);
     if (keptApart && !state.modes.floatingPoint) operand.exact = parseFixed(state.ui.display, state.modes.base).number;
     return operand;
@@ -231,7 +236,7 @@ HeldNumber functionArgument(CalculatorState& state, FloatReading reading)
 {
     const bool displayEmpty = state.ui.display.empty();
     HeldNumber argument = displayEmpty ? currentNumber(state) : operandNumber(state);
-    const bool shownIsNumber = state.current.state == EntryState::Typed || displayEmpty;
+    const bool shownIsNumber = state.current.source == NumberSource::Typed || displayEmpty;
     if (reading == FloatReading::WholeNumber || shownIsNumber) {
         argument.floating = currentNumber(state).floating;
     } else {
@@ -256,7 +261,7 @@ void typeEntryKey(CalculatorState& state, CommandId key)
         return;
     }
     const std::size_t sign = signLength(text);
-    if (text.size() > sign + displayReadLimit) text.resize(sign + displayReadLimit);
+    if (text.size() > sign + displayEntryLimit) text.resize(sign + displayEntryLimit);
     // A lone zero is replaced by whatever is typed next; a pasted zero stays, as typing it would have left it.
     if (typed != 0) {
         if (text == "0") text.clear();
@@ -270,38 +275,57 @@ void typeEntryKey(CalculatorState& state, CommandId key)
         text.resize(std::min(text.size(), sign + *cut));
     }
     markTyped(state);
-    state.ui.caret = std::min(sign + displayReadLimit, text.size());
+    state.ui.caret = std::min(sign + displayEntryLimit, text.size());
 }
 
 void toggleSign(CalculatorState& state)
 {
+    if (takeAwayLoneMinus(state)) return;
     const std::string& shown = state.ui.display;
     const std::string toggled = !shown.empty() && shown.front() == '-' ? shown.substr(1) : "-" + shown;
     if (toggled.empty()) {
-        // The lone minus goes, and the -0 it read as stays the number.
+        // Another key came after the lone minus: it goes, and the -0 it read as stays the number.
         hideCurrentNumber(state);
         return;
     }
-    if (state.current.state == EntryState::Typed) {
+    if (state.current.source == NumberSource::Typed) {
         showTypedText(state, toggled);
         placeResultCaret(state);
-    } else {
-        showNumberText(state, toggled);
+        return;
     }
+    // An empty display keeps its number behind it (an operand waits, or C or CE made it zero): the lone
+    // minus is put over it, and the number kept aside until the next key.
+    std::optional<HeldNumber> before;
+    if (shown.empty()) before = currentNumber(state);
+    showNumberText(state, toggled);
+    state.current.beforeLoneMinus = before;
 }
 
 void eraseLastCharacter(CalculatorState& state)
 {
     const std::string& shown = state.ui.display;
-    if (shown.empty()) return;
+    if (shown.empty() || takeAwayLoneMinus(state)) return;
     showTypedText(state, std::string_view(shown).substr(0, shown.size() - 1));
+}
+
+void forgetNumberBeforeLoneMinus(CalculatorState& state)
+{
+    state.current.beforeLoneMinus.reset();
+}
+
+void clearEntryOnly(CalculatorState& state)
+{
+    state.errorShown = false;
+    state.ui.show("");
+    keepCurrentNumber(state, HeldNumber{});
+    state.ui.focusRequested = true;
 }
 
 void cutTypedEntry(CalculatorState& state)
 {
-    if (state.current.state != EntryState::Typed) return;
+    if (state.current.source != NumberSource::Typed) return;
     const std::string_view shown = state.ui.display;
-    const std::size_t length = std::min(countedLength(shown), displayReadLimit);
+    const std::size_t length = std::min(countedLength(shown), displayEntryLimit);
     for (const LengthRule& rule : lengthRules(state)) {
         if (!rule.cutOnKeyRelease || length <= rule.limit) continue;
         state.ui.beep();
@@ -314,17 +338,21 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
 {
     PastedNumber pasted = readPastedNumber(text, state.modes.base, conventions);
     if (pasted.refusal == PasteRefusal::None && !pasted.exponent && fitsTyping(state, countedLength(pasted.text))) {
-        // What typing could have produced is entered as typed: CE, then the text.
+        // What typing could have produced is entered as typed: CE, then the text, taken as the paste check
+        // takes it, as a key typed in the display is: the operator indicator blanks and the focus returns to
+        // the window (CE has asked for it).
         clearEntryOnly(state);
+        state.ui.operatorIndicator = blankText;
         state.ui.show(pasted.text);
-        commandProc(state, CommandId::PasteCheck, CommandSource::Keyboard);
+        typeEntryKey(state, CommandId::PasteCheck);
         // In Floating Point the text is the display of the float it enters, as a copied result is; typing
         // on makes the digits the number again.
         if (state.modes.floatingPoint && isEntryTyped(state)) {
             const std::string& shown = state.ui.display;
             const std::optional<Float80> floating = floatShownAs(shown, state.modes.base);
             if (floating)
-                state.current = {EntryState::Typed, {parseFixed(shown, state.modes.base).number, *floating}, true};
+                state.current = {NumberSource::Typed, HeldNumber{parseFixed(shown, state.modes.base).number, *floating},
+                                 std::nullopt};
         }
         return;
     }
@@ -332,28 +360,16 @@ void pasteNumber(CalculatorState& state, std::string_view text, const NumberConv
     if (pasted.refusal != PasteRefusal::None) state.ui.warn(pasteRefusalText(pasted.refusal));
 }
 
-std::string_view pasteRefusalText(PasteRefusal refusal)
-{
-    switch (refusal) {
-    case PasteRefusal::None: return {};
-    case PasteRefusal::TooLong: return "Your Paste Selection Is Too Long!\r\nA Paste Reads At Most 1000 Characters.";
-    case PasteRefusal::NotANumber: return "Your Paste Selection Is\r\nNot A Number!";
-    case PasteRefusal::OutsideBase: return pasteWarningText;
-    case PasteRefusal::TooLarge: return "Your Paste Selection Is Too\r\nLarge For The Calculator!";
-    }
-    return {};
-}
-
 bool isEntryTyped(const CalculatorState& state)
 {
-    return state.current.state == EntryState::Typed;
+    return state.current.source == NumberSource::Typed;
 }
 
 void showNumberText(CalculatorState& state, std::string_view text)
 {
     state.ui.show(text);
     placeResultCaret(state);
-    state.current = {EntryState::Kept, {}, false};
+    state.current = {NumberSource::ShownResult, std::nullopt, std::nullopt};
 }
 
 void showKeptNumber(CalculatorState& state, std::string_view text, const HeldNumber& number)
@@ -367,12 +383,12 @@ void hideCurrentNumber(CalculatorState& state)
 {
     currentNumber(state);
     state.ui.show("");
-    state.current.state = EntryState::Kept;
+    state.current.source = NumberSource::Kept;
 }
 
 void keepCurrentNumber(CalculatorState& state, const HeldNumber& number)
 {
-    state.current = {EntryState::Kept, number, true};
+    state.current = {NumberSource::Kept, number, std::nullopt};
 }
 
 }  // namespace velmora

@@ -1,13 +1,17 @@
 // The entry: the one unit that edits the current number and the display text it comes from. A digit, the
-// point, a lone zero, the sign toggle, Back Space, a paste and the keyboard filter's length cut all happen
-// here, under one table of length rules, and every command that computes asks this unit for its number. So
-// the display always shows the number that the next command computes with.
+// point, a lone zero, the sign toggle, Back Space, CE, a paste and the keyboard filter's length cut all
+// happen here, under one table of length rules, and every command that computes asks this unit for its
+// number. So the display always shows the number that the next command computes with.
 //
-// The current number is in one of two states (CurrentNumber in engine/calculator_state.h). Typed: the display's
-// text is the number, read when a command first needs it; typing, Back Space and the sign toggle of a typed
-// entry leave this state. Kept: the number is held whole, and the display shows it whole (a result, π, MR, a
-// base switch, a paste longer than typing allows) or shows nothing while an operation waits for its second
-// number. Typing after a kept number appends to its text, which makes that text the typed number.
+// The current number comes from one of three places (NumberSource in engine/calculator_state.h), and one
+// verb below leads to each. Typed: the display's text as the user typed it, read when a command first needs
+// it; typing, Back Space, a short paste and the sign toggle of a typed entry leave it (typeEntryKey and the
+// other edits). ShownResult: the text the calculator wrote, read as it stands when a command first needs it
+// (showNumberText): a result, a percentage, a long exact paste, the sign toggled on a shown number. Kept: the
+// number is held whole apart from the display, which shows it (showKeptNumber: π, MR, a base switch, a long
+// Floating Point paste), shows nothing while an operation waits for its second number (hideCurrentNumber),
+// or has just been cleared (keepCurrentNumber: CE and C). Typing after a shown or kept number appends to its
+// text, which makes that text the typed number.
 #pragma once
 
 #include "engine/calculator_state.h"
@@ -50,12 +54,23 @@ HeldNumber functionArgument(CalculatorState& state, FloatReading reading);
 // ignored, so that it cuts where a digit would.
 void typeEntryKey(CalculatorState& state, CommandId key);
 
-// +/-: the sign of the shown text is toggled, so it works on a number still being typed. A lone minus reads
-// as -0 and waits for the digits typed after it; taking it away again leaves the -0 it read as.
+// +/-: the sign of the shown text is toggled, so it works on a number still being typed. On an empty display
+// it shows a lone minus, which reads as -0 and waits for the digits typed after it. Taking that minus away
+// again with the very next key, +/- or Back Space, gives back the number kept behind the empty display, so
+// that 5 x +/- +/- = is 5 x =. With another key between, taking it away leaves the -0 it read as.
 void toggleSign(CalculatorState& state);
 
-// Back Space on a number: its last character goes, and the rest is the typed number.
+// Back Space on a number: its last character goes, and the rest is the typed number. On the lone minus that
+// +/- has just put on an empty display, it takes the minus away as +/- would.
 void eraseLastCharacter(CalculatorState& state);
+
+// Every key but +/- and Back Space calls this first: a lone minus that +/- put on an empty display can no
+// longer be taken away to give back the number kept before it.
+void forgetNumberBeforeLoneMinus(CalculatorState& state);
+
+// CE, and the first step of clear-all and of a paste: empties the display (the error text too), makes the
+// current number zero and asks for the focus; the calculation under way and the memory stay.
+void clearEntryOnly(CalculatorState& state);
 
 // A key came up in the display: a typed entry too long for the waiting multiplication (more than 16
 // characters) is cut to 15, one too long for a waiting division or Floating Point (more than 19) to 18,
@@ -71,9 +86,6 @@ void cutTypedEntry(CalculatorState& state);
 // paste also enters the float whose display it is. A refused paste only warns with its reason and changes
 // nothing.
 void pasteNumber(CalculatorState& state, std::string_view text, const NumberConventions& conventions);
-
-// The warning of a refused paste.
-std::string_view pasteRefusalText(PasteRefusal refusal);
 
 // Whether the display shows a typed entry, not a number the calculator wrote (a result, MR, π, a paste
 // shown whole): a front end reads the latter out to the user.
@@ -101,7 +113,11 @@ void keepCurrentNumber(CalculatorState& state, const HeldNumber& number);
 
 // How many characters an entry may hold: the display's own limit, shorter in base 16, and the shorter limits
 // of a number that a multiplication, or a division or the Floating Point mode, waits for. A leading minus
-// sign counts toward none of them, nor toward displayReadLimit.
+// sign counts toward none of them.
+//
+// The display's own limit is also how much of a longer number the calculator showed a typed key reads: the
+// key goes on from its first 34 characters, as if they had been typed. Both are the display's width, one
+// fact, so that typing on never reads what typing could not have written.
 inline constexpr std::size_t displayEntryLimit = 34;
 inline constexpr std::size_t hexadecimalEntryLimit = 28;
 inline constexpr std::size_t factorEntryLimit = 16;

@@ -2,7 +2,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/entry.h"
-#include "engine/functions.h"
+#include "engine/function_result.h"
 #include "engine/operators.h"
 #include "engine/show_result.h"
 #include "fixedpoint/fixed_multiply.h"

@@ -209,6 +209,27 @@ bool readGrouped(Characters text, char32_t point, char32_t groupSeparator, std::
     return true;
 }
 
+// How many decimal digits `value` is written with.
+constexpr std::size_t decimalDigits(std::size_t value)
+{
+    std::size_t digits = 1;
+    for (; value >= 10; value /= 10) ++digits;
+    return digits;
+}
+
+// The Too Long warning, with the limit that refused the text written into it.
+constexpr std::string_view tooLongHead = "Your Paste Selection Is Too Long!\r\nA Paste Reads At Most ";
+constexpr std::string_view tooLongTail = " Characters.";
+constexpr auto tooLongText = [] {
+    constexpr std::size_t limitDigits = decimalDigits(pasteReadLimit);
+    std::array<char, tooLongHead.size() + limitDigits + tooLongTail.size()> text{};
+    auto* limit = std::copy(tooLongHead.begin(), tooLongHead.end(), text.data());
+    std::size_t value = pasteReadLimit;
+    for (std::size_t digit = limitDigits; digit-- > 0; value /= 10) limit[digit] = static_cast<char>('0' + value % 10);
+    std::copy(tooLongTail.begin(), tooLongTail.end(), limit + limitDigits);
+    return text;
+}();
+
 PastedNumber refused(PasteRefusal refusal)
 {
     return {{}, std::nullopt, refusal};
@@ -255,6 +276,18 @@ std::optional<std::int32_t> takeExponent(Characters& number)
 }
 
 }  // namespace
+
+std::string_view pasteRefusalText(PasteRefusal refusal)
+{
+    switch (refusal) {
+    case PasteRefusal::None: return {};
+    case PasteRefusal::TooLong: return {tooLongText.data(), tooLongText.size()};
+    case PasteRefusal::NotANumber: return "Your Paste Selection Is\r\nNot A Number!";
+    case PasteRefusal::OutsideBase: return "Your Paste Selection Is Out Of\r\nRange For The Base Setting!";
+    case PasteRefusal::TooLarge: return "Your Paste Selection Is Too\r\nLarge For The Calculator!";
+    }
+    return {};
+}
 
 PastedNumber readPastedNumber(std::string_view text, unsigned base, const NumberConventions& conventions)
 {

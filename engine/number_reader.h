@@ -38,6 +38,10 @@ enum class PasteRefusal : std::uint8_t {
     TooLarge,     // a number whose integer part the calculator cannot hold (decided by the entry, not here)
 };
 
+// The warning that tells the user why a paste was refused; empty for None. The Too Long text names
+// pasteReadLimit.
+std::string_view pasteRefusalText(PasteRefusal refusal);
+
 // The largest exponent a paste keeps: a larger one is read as this one, which already takes every digit far
 // beyond what either mode can hold or show, so the number is as large, or as near zero, either way.
 inline constexpr std::int32_t pasteExponentLimit = 100000;

@@ -1,6 +1,5 @@
 #include "engine/take_back.h"
 
-#include "engine/clear_all.h"
 #include "engine/entry.h"
 #include "fixedpoint/convert_base.h"
 #include "fixedpoint/format_fixed.h"

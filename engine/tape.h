@@ -2,7 +2,8 @@
 // The engine reports each step through its UI port (a UiEvent of kind Tape) as data: the numbers as the
 // display wrote them at the time, with the base, angle unit and mode they were computed in. A front end
 // keeps the entries in a Tape of its own, beside the calculator's state, so copying a state never copies
-// the tape; the tape lives for the session only and leaves it through the clipboard.
+// the tape; the tape lives for the session only and leaves it through the clipboard. How an entry is
+// written out as a line or a sentence is engine/tape_line.h.
 #pragma once
 
 #include "engine/command_id.h"
@@ -13,7 +14,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace velmora {
 
@@ -44,15 +44,5 @@ public:
 private:
     std::deque<TapeEntry> entries_;
 };
-
-// The entry as a line of text, as the tape window shows and copies it, with the keys named as velmora-keys
-// names them: "1 + 2 = 3", "sin 30 deg = 0.5", "arc sin 0.5 = 30 deg", "200 + 10 % = 20", "ms 5", "m+ 3 = 8",
-// "1 / 0 = ** The output is out of range **". A line in another base than decimal ends with its name:
-// "FF + 1 = 100 (hex)".
-std::string tapeLine(const TapeEntry& entry);
-
-// The entry as a sentence for a screen reader: "12.5 times 4 equals 50". Its words come from the same table
-// as the line's signs.
-std::string spokenLine(const TapeEntry& entry);
 
 }  // namespace velmora

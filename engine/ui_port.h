@@ -16,10 +16,6 @@ namespace velmora {
 // Writing this to an indicator blanks it: indicators are always written whole.
 inline constexpr std::string_view blankText = "                                                  ";
 inline constexpr std::string_view messageCaption = "  Velmora Calculator";
-inline constexpr std::string_view pasteWarningText = "Your Paste Selection Is Out Of\r\nRange For The Base Setting!";
-
-// How many characters of the display a command reads; the rest of a longer display is not looked at.
-inline constexpr std::size_t displayReadLimit = 34;
 
 // Something the last commands asked the front end to do besides showing the texts, or a step of the
 // calculation for the tape.

@@ -1,7 +1,7 @@
 // Exact multiplication and division of two fixed-point numbers read in the same base. Both drop the points:
 // each number becomes the whole number of all its digits, the two are multiplied or divided exactly in wide
-// integers, and the point is put back by counting digits. Nothing is handed to the float registers, and
-// nothing here formats or reads the calculator's state.
+// integers, and the point is put back by counting digits. No 80-bit float takes part, and nothing here
+// formats or reads the calculator's state.
 #pragma once
 
 #include "fixedpoint/fixed_result.h"

@@ -1,5 +1,6 @@
 #include "fixedpoint/format_fixed.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -23,17 +24,6 @@ void appendDigits(std::string& text, Uint128 value, unsigned base)
 
 }  // namespace
 
-std::string_view FixedText::integerText() const
-{
-    return std::string_view(text).substr(0, pointPosition);
-}
-
-std::string_view FixedText::fractionText() const
-{
-    if (pointPosition == std::string::npos) return {};
-    return std::string_view(text).substr(pointPosition + 1);
-}
-
 FixedText formatFixed(const FixedNumber& number, unsigned base)
 {
     FixedText result;
@@ -48,7 +38,6 @@ FixedText formatFixed(const FixedNumber& number, unsigned base)
         appendDigits(text, number.integerPart, base);
     }
     if (number.fractionPart != 0) {
-        result.pointPosition = text.size();
         text.push_back('.');
         text.append(leadingZeroCount(number, base), '0');
         appendDigits(text, number.fractionPart, base);

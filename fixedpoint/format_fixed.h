@@ -1,25 +1,19 @@
-// Writes an exact number as the text the display shows, in any of the calculator's bases. Every exact result
-// leaves the engine through it, and the integer and fraction texts that a pending operation keeps are cut
-// from its output. It does not tidy or round: the number's own digits are written as they are.
+// Writes an exact number as the text the display shows, in any of the calculator's bases. Every exact number
+// that the display shows is written by it: the results, and the numbers shown apart from a calculation (π, a
+// recalled memory, a long pasted number, a base switch, a tape line taken back); the engine also reads an
+// exact result into a float through its text. It does not tidy or round: the number's own digits are written
+// as they are.
 #pragma once
 
 #include "fixedpoint/fixed_number.h"
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace velmora {
 
-// A formatted number and where its point is.
+// A formatted number.
 struct FixedText {
     std::string text;
-    std::size_t pointPosition = std::string::npos;  // npos when the text has no point
-
-    // The part before the point, with its sign ("-12" of "-12.5"); the whole text when there is no point.
-    std::string_view integerText() const;
-    // The digits after the point ("5" of "-12.5"); empty when there is no point.
-    std::string_view fractionText() const;
 };
 
 // Writes `number` in `base` (2 to 16; any other base gives an empty text): "-" when the number is negative

@@ -1,7 +1,8 @@
-// Reads a number written in one of the calculator's bases into the exact form. It is the only way a number
-// enters the exact engine: after every entry key, whenever a result is shown, when an operand is captured
-// and on a base switch. It does not validate a whole entry (the digit keys and the paste check do that) and
-// keeps no state between calls.
+// Reads a number written in one of the calculator's bases into the exact form. It is the only way a text
+// becomes an exact number: the engine reads the display's number with it when a key first needs its value
+// (an operator, =, a function), not after each entry key, and reads the texts it shows apart from typing
+// (a pasted number, π, a recalled memory, a base switch, a tape line taken back). It does not validate a
+// whole entry (the digit keys and the paste check do that) and keeps no state between calls.
 #pragma once
 
 #include "fixedpoint/fixed_result.h"

@@ -10,8 +10,10 @@
 
 namespace velmora {
 
-// Which clean-up a result gets: Exact for fixed-point products and quotients, Float for every result that
-// was computed on the 80-bit registers, whatever the Floating Point box says.
+// Which clean-up a result gets: Float for every result computed in 80-bit floats (floatToText applies it),
+// whatever the Floating Point box says. Exact is rule d alone; only the tests call it, since the exact
+// products and quotients lose the zeros that end them in fixed_multiply and the engine tidies a long exact
+// paste itself.
 enum class TidyRules : std::uint8_t { Exact, Float };
 
 // Tidies `text` in place. The text is a whole result: an optional "-", the integer digits, the character at

@@ -127,12 +127,16 @@ std::optional<Float80> nativeQuotient(Float80 a, Float80 b, Rounding rounding)
     const std::uint64_t remainder = static_cast<std::uint64_t>(dividend) - quotient * divisor;
     constexpr std::uint64_t half = std::uint64_t{1} << 63;
     std::uint64_t below = 0;
-    if (remainder > divisor - remainder)
+    if (remainder > divisor - remainder) {
         below = half | 1;
-    else if (remainder == divisor - remainder)
+    } else if (remainder == divisor - remainder) {
+        // Never taken: an exact midpoint needs 2 × dividend = an odd number × divisor, so the divisor would
+        // carry all of the 64 or more trailing zero bits of 2 × dividend, which no non-zero 64-bit significand
+        // has.
         below = half;
-    else if (remainder != 0)
+    } else if (remainder != 0) {
         below = 1;
+    }
     const int exponent = a.biasedExponent() - b.biasedExponent() + Float80::exponentBias + 63 - shift;
     return roundToNormal(a.signBitSet() != b.signBitSet(), exponent, (Wide{quotient} << 64) | below, rounding);
 }

@@ -247,11 +247,6 @@ FloatText floatTextOf(Float80 value, std::string_view text, unsigned base)
     return written;
 }
 
-unsigned nextFractionDigit(Float80 scaled)
-{
-    return mpfr::Value(scaled).smallWholePart();
-}
-
 namespace {
 
 // A float split as the display writes it: the sign, the whole part cut toward zero, the count of characters
@@ -310,7 +305,7 @@ FloatText floatToRawText(Float80 value, unsigned base)
     char* end = point;
     *end++ = '.';
     // The digit steps on the one MPFR number, as the float operations would do them one by one: the
-    // fraction times the base cut to 64 bits, its whole part (as nextFractionDigit finds it), and the exact
+    // fraction times the base cut to 64 bits, its whole part cut toward zero (the digit), and the exact
     // remainder. The fraction stays between 2^-149 and the base, far inside the normal numbers, so every step
     // is an 80-bit operation as it stands.
     mpfr::Value remaining(fraction);

@@ -72,9 +72,4 @@ bool canShowFloat(Float80 value, unsigned base);
 // Same out-of-range rules.
 FloatText floatToRawText(Float80 value, unsigned base);
 
-// The next fraction digit: the whole part of `scaled`, the remaining fraction times the base cut toward zero
-// (0 <= scaled < base). It is the digit the x87 unit finds as scaled × base cut to a 32-bit integer and
-// divided by the base; floatToText finds each of its digits so.
-unsigned nextFractionDigit(Float80 scaled);
-
 }  // namespace velmora

@@ -1,8 +1,8 @@
-// How floatfn hands Float80 values to GNU MPFR and takes them back; used only inside floatfn. A Float80 is
-// viewed as an MPFR number of precision 64 whose significand lives in limbs on the stack, so that passing one
-// in or taking one out allocates nothing. MPFR computes in its own wide exponent range; finishIn80Bits then
-// brings a result into the 80-bit format's range, emulating its subnormal numbers, on the rare occasions
-// that it falls outside the normal numbers.
+// How floatfn hands Float80 values to GNU MPFR and takes them back; used only inside floatfn and its tests.
+// A Float80 is viewed as an MPFR number of precision 64 whose significand lives in limbs on the stack, so
+// that passing one in or taking one out allocates nothing. MPFR computes in its own wide exponent range;
+// finishIn80Bits then brings a result into the 80-bit format's range, emulating its subnormal numbers, on the
+// rare occasions that it falls outside the normal numbers.
 #pragma once
 
 #include <cstdint>  // before mpfr.h, so that it declares its intmax_t functions

@@ -1,6 +1,7 @@
 #include "fuzz/engine_invariants.h"
 
 #include "engine/entry.h"
+#include "engine/tape_line.h"
 #include "fixedpoint/digits.h"
 #include "fixedpoint/fixed_number.h"
 #include "fixedpoint/parse_fixed.h"

@@ -164,8 +164,9 @@ void MainWindow::buildMenu()
     // window's display. The menu shows each item's shortcut beside its name, which is the item's whole text,
     // so that a screen reader says "Cut" and not the keys.
     QMenuBar* bar = menuBar();
-    QAction* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-    setShortcuts(*close, {"Ctrl+Q", ""}, KeyScope::Application);
+    const WindowItem& closeItem = windowItem(WindowAction::Close);
+    QAction* close = bar->addAction(toQString(closeItem.face), this, &QWidget::close);
+    setShortcuts(*close, closeItem.keys, closeItem.scope);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setFont(font());
@@ -178,19 +179,23 @@ void MainWindow::buildMenu()
         if (row.control == ControlId::Copy) copyAction_ = item;
     }
     // The tape is no control of the calculator: its item comes after the clipboard's.
-    QAction* tape = edit->addAction(toQString(tapeMenuItem.face), this, &MainWindow::toggleTape);
-    setShortcuts(*tape, tapeMenuItem.keys, tapeMenuItem.scope);
+    const WindowItem& tapeItem = windowItem(WindowAction::Tape);
+    QAction* tape = edit->addAction(toQString(tapeItem.face), this, &MainWindow::toggleTape);
+    setShortcuts(*tape, tapeItem.keys, tapeItem.scope);
     connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateEditActions);
 
     QMenu* information = bar->addMenu(QStringLiteral("&Information"));
     information->setFont(font());
-    QAction* info = information->addAction(QStringLiteral("&Info"), this, &MainWindow::infoCommand);
-    setShortcuts(*info, {"F1", ""}, KeyScope::Application);
+    const WindowItem& infoItem = windowItem(WindowAction::Info);
+    QAction* info = information->addAction(toQString(infoItem.face), this, &MainWindow::infoCommand);
+    setShortcuts(*info, infoItem.keys, infoItem.scope);
     information->addAction(QStringLiteral("&About"), this, &MainWindow::aboutCommand);
 
-    // F10 opens the menu bar at the Edit menu, as in the desktop's other programs; the calculation stays.
+    // The menu key opens the menu bar at the Edit menu, as in the desktop's other programs; the calculation
+    // stays.
+    const WindowItem& menuBarKey = windowItem(WindowAction::OpenMenuBar);
     auto* menuKey = new QAction(this);
-    setShortcuts(*menuKey, {"F10", ""}, KeyScope::Window);
+    setShortcuts(*menuKey, menuBarKey.keys, menuBarKey.scope);
     connect(menuKey, &QAction::triggered, this, [bar, edit] { bar->setActiveAction(edit->menuAction()); });
     addAction(menuKey);
 }

@@ -11,7 +11,6 @@
 #include "engine/command_id.h"
 #include "engine/control_id.h"
 #include "engine/tape.h"
-#include "engine/window_commands.h"
 #include "shell/hyperlink_label.h"
 #include "shell/keyboard_filter.h"
 

@@ -1,5 +1,6 @@
 #include "shell/tape_window.h"
 
+#include "engine/tape_line.h"
 #include "shell/fonts.h"
 #include "shell/keyboard_filter.h"
 #include "shell/qt_text.h"

@@ -2,7 +2,9 @@
 // radio button at its spot in the window, or an item of the Edit menu), the name that screen readers give it,
 // its tooltip and its keys. The window builds them from this table, as the keypad builds itself from
 // keypadKeys, and every one carries out its ControlId through runControl; nothing compares their texts. The
-// table holds no Qt types; makeControlButton turns one of its rows into a widget.
+// table holds no Qt types; makeControlButton turns one of its rows into a widget. A second table, windowItems,
+// holds the window's own items and keys (Close, Tape, Info and the menu bar's key), which do nothing to the
+// calculator.
 #pragma once
 
 #include "engine/control_id.h"
@@ -137,17 +139,43 @@ inline constexpr std::array<WindowControl, controlCount> windowControls{{
      KeyScope::Application},
 }};
 
-// The Edit menu's last item, Tape, which opens the tape window and closes it when open. It does nothing to
-// the calculator, so it has no ControlId. Ctrl+T is the cotangent's key (Ctrl with the letter of its
-// reciprocal), so the tape takes the chord with Shift, as Floating Point does; its keys act from every
-// window of the program, the tape window included.
+// The window's own items, which act on the window and not on the calculator, so they have no ControlId:
+// Close on the menu bar, which ends the program; Tape, the Edit menu's last item, which opens the tape window
+// and closes it when open; Info, the first item of the Information menu; and the desktop's key for the menu
+// bar, which opens it at the Edit menu and is no item of it. Ctrl+T is the cotangent's key (Ctrl with the
+// letter of its reciprocal), so the tape takes the chord with Shift, as Floating Point does. All but the menu
+// key act from every window of the program, the tape window and the About boxes included.
+enum class WindowAction : std::uint8_t { Close, Tape, Info, OpenMenuBar };
+
 struct WindowItem {
-    std::string_view face;  // with "&" before its mnemonic
-    std::string_view accessibleName;
-    ShortcutKeys keys;
+    WindowAction action;
+    std::string_view face;            // with "&" before its mnemonic; empty for the menu key, which has no item
+    std::string_view accessibleName;  // and the Info text's name for it
+    ShortcutKeys keys;                // a menu item shows the first one beside its text
     KeyScope scope;
 };
-inline constexpr WindowItem tapeMenuItem{"&Tape", "Tape", {"Ctrl+Shift+T", ""}, KeyScope::Application};
+
+// In the order of WindowAction.
+inline constexpr std::array<WindowItem, 4> windowItems{{
+    {WindowAction::Close, "&Close", "Close", {"Ctrl+Q", ""}, KeyScope::Application},
+    {WindowAction::Tape, "&Tape", "Tape", {"Ctrl+Shift+T", ""}, KeyScope::Application},
+    {WindowAction::Info, "&Info", "Info", {"F1", ""}, KeyScope::Application},
+    {WindowAction::OpenMenuBar, "", "the menu bar", {"F10", ""}, KeyScope::Window},
+}};
+
+constexpr const WindowItem& windowItem(WindowAction action)
+{
+    return windowItems[static_cast<std::size_t>(action)];
+}
+
+constexpr bool windowItemsAreInActionOrder()
+{
+    for (std::size_t index = 0; index < windowItems.size(); ++index) {
+        if (static_cast<std::size_t>(windowItems[index].action) != index) return false;
+    }
+    return true;
+}
+static_assert(windowItemsAreInActionOrder(), "windowItems must list the WindowActions in their order");
 
 // Whether every ControlId has exactly one row, so that a new control the table lacks does not build.
 constexpr bool everyControlHasOneRow()

@@ -25,7 +25,9 @@ const LineCase lineCases[] = {
     {"paste:\"  -1.5\\n\"", "-1.5"},
     {"paste:\"1 2\"", ""},
     {"paste:\"a\\\"b\" 7", "7"},
-    {"1 paste:", "1"},  // an empty paste is no number
+    {"paste:\"\\t5\"", "5"},     // a tab before a number is a blank around it
+    {"7 paste:\"5\\\\\"", "7"},  // a backslash is no part of a number: refused
+    {"1 paste:", "1"},           // an empty paste is no number
     {"9 clear 3", "3"},
     {"9 ce", ""},
     {"float 1", "1"},

@@ -2,7 +2,7 @@
 // the pending operation and the memory go on with their values, seen through the keys pressed after the
 // switch. The golden file bases.txt runs the same behaviour as key lines.
 #include "engine/calculator_state.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and memory.
 
 #include "engine/calculator_state.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>

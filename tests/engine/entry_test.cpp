@@ -3,7 +3,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/command_proc.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>

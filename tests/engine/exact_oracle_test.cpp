@@ -5,11 +5,12 @@
 // round products half-up and raise unfinished quotients at the nineteenth digit. Division by zero and an
 // integer part of 2^128 or more show the out-of-range text, after which every key is ignored.
 //
-// A failure prints the seed and the whole key line, which velmora-keys replays. VELMORA_ORACLE_SEED and
+// A failure prints the seed and the whole key line, which velmora-keys replays. VELMORA_PROPERTY_SEED and
 // VELMORA_ORACLE_CASES (calculations per base) set up a longer run.
 #include "cli/key_script.h"
 #include "engine/calculator_state.h"
 #include "floatfn/float_text.h"
+#include "tests/support/property_seed.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -25,14 +26,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint64_t defaultSeed = 20240917;
 constexpr unsigned long defaultCasesPerBase = 2500;
-
-std::uint64_t oracleSeed()
-{
-    const char* text = std::getenv("VELMORA_ORACLE_SEED");
-    return text != nullptr ? std::strtoull(text, nullptr, 10) : defaultSeed;
-}
 
 unsigned long casesPerBase()
 {
@@ -343,9 +337,9 @@ protected:
 
 TEST_F(ExactOracle, ChainedCalculationsMatchExactRationals)
 {
-    const std::uint64_t seed = oracleSeed();
+    const std::uint64_t seed = test::propertySeed();
     const unsigned long cases = casesPerBase();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_ORACLE_SEED to repeat)");
+    SCOPED_TRACE(test::propertySeedNote(seed));
     std::mt19937_64 random(seed);
     for (const unsigned base : {10u, 16u, 8u, 2u}) {
         CalculationMaker maker(random, base);

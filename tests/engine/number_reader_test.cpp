@@ -150,6 +150,7 @@ const ReaderCase readerCases[] = {
     {english, 2, "0b102", "", outsideBase},
     {english, 2, "0o7", "", outsideBase},
     {english, 2, "0b", "", notANumber},
+    {english, 2, "0b0x1", "", notANumber},  // after its own prefix, another base's prefix is no prefix
     {english, 10, "0xff", "", outsideBase},
     {german, 10, "-0xFF", "", outsideBase},
     {english, 10, "0b101", "", outsideBase},
@@ -215,6 +216,7 @@ const ReaderCase readerCases[] = {
     {english, 10, ",234", ".234"},
     {english, 10, "1,2345", "1.2345"},
     {english, 10, "12345,678", "12345.678"},
+    {english, 10, "1234,567", "1234.567"},  // four digits make no first group
     {apostrophe, 10, "1,5", "1.5"},
     {apostrophe, 10, "1\u2019234,5", "1234.5"},
     {apostrophe, 10, "1,234", "", notANumber},  // one point two three four, or another program's grouping

@@ -5,11 +5,13 @@
 // length are signed too.
 
 #include "engine/calculator_state.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 #include "engine_test_support.h"
+#include "tests/support/property_seed.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -75,17 +77,11 @@ private:
     unsigned base_;
 };
 
-unsigned seed()
-{
-    const char* chosen = std::getenv("VELMORA_ROUND_TRIP_SEED");
-    return chosen != nullptr ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : 20261213U;
-}
-
 TEST(PasteRoundTrip, EveryShownNumberPastesBackToTheSameDisplay)
 {
-    const unsigned chosenSeed = seed();
-    SCOPED_TRACE(::testing::Message() << "seed " << chosenSeed << " (set VELMORA_ROUND_TRIP_SEED to repeat)");
-    std::mt19937_64 random(chosenSeed);
+    const std::uint64_t seed = test::propertySeed();
+    SCOPED_TRACE(test::propertySeedNote(seed));
+    std::mt19937_64 random(seed);
     int pasted = 0;
     for (bool floatingPoint : {false, true}) {
         for (std::size_t b = 0; b < std::size(bases); ++b) {

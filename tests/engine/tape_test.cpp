@@ -6,6 +6,7 @@
 #include "engine/calculator_state.h"
 #include "engine/take_back.h"
 #include "engine/tape.h"
+#include "engine/tape_line.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>

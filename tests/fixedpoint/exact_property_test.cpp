@@ -19,17 +19,13 @@
 #include <random>
 #include <string>
 
+#include "tests/support/property_seed.h"
+
 namespace velmora {
 namespace {
 
 constexpr unsigned bases[] = {2, 8, 10, 16};
 constexpr int pairsPerBase = 5000;
-
-std::uint64_t propertySeed()
-{
-    if (const char* text = std::getenv("VELMORA_PROPERTY_SEED")) return std::strtoull(text, nullptr, 10);
-    return std::random_device{}();
-}
 
 mpz_class power(unsigned base, unsigned long exponent)
 {
@@ -147,8 +143,8 @@ protected:
 
 TEST_F(ExactProperty, OperationsMatchExactRationals)
 {
-    const std::uint64_t seed = propertySeed();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    const std::uint64_t seed = test::propertySeed();
+    SCOPED_TRACE(test::propertySeedNote(seed));
     std::mt19937_64 random(seed);
     for (const unsigned base : bases) {
         for (int pair = 0; pair < pairsPerBase && !HasFailure(); ++pair) {
@@ -159,8 +155,8 @@ TEST_F(ExactProperty, OperationsMatchExactRationals)
 
 TEST_F(ExactProperty, WholePowersMatchExactRationals)
 {
-    const std::uint64_t seed = propertySeed();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    const std::uint64_t seed = test::propertySeed();
+    SCOPED_TRACE(test::propertySeedNote(seed));
     std::mt19937_64 random(seed);
     for (const unsigned base : bases) {
         for (int trial = 0; trial < 300 && !HasFailure(); ++trial) {
@@ -190,8 +186,8 @@ TEST_F(ExactProperty, WholePowersMatchExactRationals)
 
 TEST_F(ExactProperty, BaseConversionsMatchExactRationals)
 {
-    const std::uint64_t seed = propertySeed();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    const std::uint64_t seed = test::propertySeed();
+    SCOPED_TRACE(test::propertySeedNote(seed));
     std::mt19937_64 random(seed);
     for (const unsigned fromBase : bases) {
         for (int trial = 0; trial < pairsPerBase && !HasFailure(); ++trial) {

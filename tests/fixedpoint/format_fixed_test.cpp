@@ -40,19 +40,5 @@ TEST(FormatFixed, WritesSignIntegerAndFractionDigits)
     }
 }
 
-TEST(FormatFixed, SplitsTheTextAtThePoint)
-{
-    const FixedText withFraction =
-        formatFixed({.integerPart = 12, .fractionPart = 5, .fractionDigits = 1, .negative = true}, 10);
-    EXPECT_EQ(withFraction.pointPosition, 3u);
-    EXPECT_EQ(withFraction.integerText(), "-12");
-    EXPECT_EQ(withFraction.fractionText(), "5");
-
-    const FixedText whole = formatFixed({.integerPart = 7, .fractionDigits = 2}, 10);
-    EXPECT_EQ(whole.pointPosition, std::string::npos);
-    EXPECT_EQ(whole.integerText(), "7");
-    EXPECT_EQ(whole.fractionText(), "");
-}
-
 }  // namespace
 }  // namespace velmora

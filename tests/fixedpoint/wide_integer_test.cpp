@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "tests/support/property_seed.h"
 
 namespace velmora {
 namespace {
@@ -115,12 +116,6 @@ TEST(WideInteger, ConvertsTo128BitsAndBack)
     EXPECT_EQ(shown(widePower(16, 0)), "0x1");
 }
 
-std::uint64_t propertySeed()
-{
-    if (const char* text = std::getenv("VELMORA_PROPERTY_SEED")) return std::strtoull(text, nullptr, 10);
-    return std::random_device{}();
-}
-
 // A random number of 1 to `limbs` 32-bit limbs, most of them of the kinds that carries, borrows and quotient
 // guesses go wrong on: all ones, a lone top bit, zero.
 mpz_class randomOperand(std::mt19937_64& random, int limbs)
@@ -143,8 +138,8 @@ std::string hexOf(const mpz_class& value)
 
 TEST(WideInteger, AgreesWithGmpOnSeededRandomOperands)
 {
-    const std::uint64_t seed = propertySeed();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    const std::uint64_t seed = test::propertySeed();
+    SCOPED_TRACE(test::propertySeedNote(seed));
     std::mt19937_64 random(seed);
     const mpz_class wrap = mpz_class(1) << 512;
     for (int pair = 0; pair < 20000; ++pair) {

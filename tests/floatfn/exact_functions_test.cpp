@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/property_seed.h"
+
 namespace velmora {
 namespace {
 
@@ -407,12 +409,6 @@ void truth(mpfr_ptr result, const PropertyKey& key, AngleUnit unit, const mpq_cl
     inUnit(result, unit);
 }
 
-std::uint64_t propertySeed()
-{
-    if (const char* text = std::getenv("VELMORA_PROPERTY_SEED")) return std::strtoull(text, nullptr, 10);
-    return 20240528;
-}
-
 struct Argument {
     std::string text;
     FixedNumber number;
@@ -463,8 +459,8 @@ constexpr int propertyCases = 1500;
 
 TEST(ExactProperty, EveryResultIsWithinHalfAUnitOfTheLastPlace)
 {
-    const std::uint64_t seed = propertySeed();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (set VELMORA_PROPERTY_SEED to repeat)");
+    const std::uint64_t seed = test::propertySeed();
+    SCOPED_TRACE(test::propertySeedNote(seed));
     std::mt19937_64 random(seed);
     for (int i = 0; i < propertyCases; ++i) {
         const PropertyKey& key = propertyKeys[random() % std::size(propertyKeys)];

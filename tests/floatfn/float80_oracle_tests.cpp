@@ -14,6 +14,7 @@
 
 #include "tests/floatfn/float_operands.h"
 #include "tests/floatfn/mpfr_oracle.h"
+#include "tests/support/property_seed.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,7 @@ using test::OperandMix;
 using test::OperandSource;
 using test::Operation;
 using test::propertySeed;
+using test::propertySeedNote;
 
 TEST(Float80, ArithmeticMatchesMpfrBitForBit)
 {
@@ -47,8 +49,7 @@ TEST(Float80, ArithmeticMatchesMpfrBitForBit)
                 const Float80 result = op.arithmetic(a, b, rounding);
                 const Float80 expected = correctlyRounded(op.oracle, a, b, rounding);
                 if (sameBits(result, expected)) continue;
-                ADD_FAILURE() << "seed " << seed << " (VELMORA_PROPERTY_SEED), pair " << pair << ": " << a << ' '
-                              << op.name << ' ' << b
+                ADD_FAILURE() << propertySeedNote(seed) << ", pair " << pair << ": " << a << ' ' << op.name << ' ' << b
                               << (rounding == Rounding::ToNearest ? " to nearest" : " toward zero") << " gives "
                               << result << ", MPFR " << expected;
                 return;

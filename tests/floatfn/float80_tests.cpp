@@ -18,6 +18,7 @@
 #include "tests/floatfn/float_bits.h"
 #include "tests/floatfn/float_operands.h"
 #include "tests/floatfn/mpfr_oracle.h"
+#include "tests/support/property_seed.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +30,7 @@ using test::exactly;
 using test::FloatBits;
 using test::OperandSource;
 using test::propertySeed;
+using test::propertySeedNote;
 
 constexpr Rounding nearest = Rounding::ToNearest;
 constexpr Rounding towardZero = Rounding::TowardZero;
@@ -221,8 +223,8 @@ TEST(Float80, ArithmeticMatchesTheX87UnitBitForBit)
                 const Float80 reference =
                     op < 4 ? correctlyRounded(operations[op], a, b, rounding) : correctlyRoundedSquareRoot(a, rounding);
                 testing::Message what;
-                what << "seed " << seed << " (VELMORA_PROPERTY_SEED), pair " << pair << ": " << a << ' ' << names[op]
-                     << ' ' << b << (rounding == nearest ? " to nearest" : " toward zero") << " gives " << software[op]
+                what << propertySeedNote(seed) << ", pair " << pair << ": " << a << ' ' << names[op] << ' ' << b
+                     << (rounding == nearest ? " to nearest" : " toward zero") << " gives " << software[op]
                      << ", the x87 unit " << fromLongDouble(hardware[op]) << ", MPFR " << reference;
                 if (sameBits(software[op], reference) && x87Emulator() != nullptr) {
                     if (emulationFaults++ == 0) firstEmulationFault = what.GetString();

@@ -1,13 +1,11 @@
-// Seeded operand pairs for the tests that hold the 80-bit arithmetic against an oracle, and the seed they
-// start from. The pairs reach every path of the arithmetic: ordinary numbers, pairs a chosen number of bits
-// apart (whose sums carry, cancel or tie), the edges of the range, subnormals, zeros and infinities. How
-// often each kind comes up is a choice of the test, so that one aimed at the common case spends its pairs
-// there.
+// Seeded operand pairs for the tests that hold the 80-bit arithmetic against an oracle. The pairs reach
+// every path of the arithmetic: ordinary numbers, pairs a chosen number of bits apart (whose sums carry,
+// cancel or tie), the edges of the range, subnormals, zeros and infinities. How often each kind comes up is a
+// choice of the test, so that one aimed at the common case spends its pairs there.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <utility>
@@ -126,12 +124,5 @@ private:
     std::mt19937_64 random_;
     const Weights* weights_;
 };
-
-// The seed is fixed so that a run repeats; VELMORA_PROPERTY_SEED tries another.
-inline std::uint64_t propertySeed()
-{
-    if (const char* text = std::getenv("VELMORA_PROPERTY_SEED")) return std::strtoull(text, nullptr, 10);
-    return 20261213;
-}
 
 }  // namespace velmora::test

@@ -2,6 +2,7 @@
 // model of both conversions (Python fractions, every step rounded to a 64-bit significand as the x87 unit
 // rounds it), which agreed with this code on 20,000 random values and texts in all four bases.
 #include "floatfn/float_text.h"
+#include "floatfn/mpfr_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,9 @@ TEST(FloatToText, ReciprocalRaisesTheLastDigitWithinTheBase)
     }
 }
 
-TEST(NextFractionDigit, WholePartOfTheScaledFraction)
+// floatToRawText takes each fraction digit as the whole part, cut toward zero, of the fraction scaled by the
+// base, read off the MPFR number's significand.
+TEST(FractionDigit, IsTheWholePartOfTheScaledFractionCutTowardZero)
 {
     struct Row {
         Float80 scaled;
@@ -297,7 +300,7 @@ TEST(NextFractionDigit, WholePartOfTheScaledFraction)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.scaled << " in base " << row.base);
-        EXPECT_EQ(nextFractionDigit(row.scaled), row.digit);
+        EXPECT_EQ(mpfr::Value(row.scaled).smallWholePart(), row.digit);
     }
 }
 

@@ -13,21 +13,15 @@
 # Usage: tests/shell/atspi_test.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+script_name="atspi"
 # shellcheck source=tests/shell/script_helpers.sh
 source tests/shell/script_helpers.sh
 
 velmora="${1:-build/release/shell/velmora}"
 
-fail() {
-    echo "atspi: FAIL: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool dbus-daemon timeout /usr/bin/python3; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
+requireTools Xvfb xdotool dbus-daemon timeout /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed (scripts/install-deps.sh installs it)"
-[ -x "$velmora" ] || fail "no program at $velmora (build the release preset first)"
+requireBuilt "$velmora"
 
 workdir="$(mktemp -d)"
 xvfb_pid=""

@@ -4,7 +4,7 @@
 #include "engine/display_filter.h"
 
 #include "engine/command_proc.h"
-#include "engine/window_commands.h"
+#include "engine/control_id.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The window used by keyboard alone: Tab through every control with its focus shown, Space and Enter on a
 // focused control, typed keys acting wherever the focus is, Escape and Delete, the shortcut of every control
-// that no typed character reaches (and the Info text that lists them), Ctrl+Q and F1, the digits that the
-// base does not have, and the silent blank operator indicator.
+// that no typed character reaches (and the Info text that lists them), the window's own keys (Close, Info and
+// the menu bar's, from their table), the digits that the base does not have, and the silent blank operator
+// indicator.
 
 #include "window_fixture.h"
 
@@ -28,12 +29,12 @@ namespace velmora::shell::testing {
 namespace {
 
 // A control that keys press: a keypad button with its row of keyShortcuts, a row of the window's controls
-// table, or the Edit menu's Tape.
+// table, or one of the window's own items.
 struct ShortcutRow {
     QString accessibleName;
     QString face;  // as the Info text writes it: a raised part after "^", no mnemonic mark
     ShortcutKeys keys;
-    bool menuItem = false;
+    bool button = true;  // a button or box of the window, which the key clicks
 };
 
 std::vector<ShortcutRow> everyShortcut()
@@ -49,10 +50,11 @@ std::vector<ShortcutRow> everyShortcut()
     }
     for (const WindowControl& control : windowControls) {
         rows.push_back({toQString(control.accessibleName), toQString(control.face).remove(QLatin1Char('&')),
-                        control.keys, control.place.kind == ControlKind::EditMenuItem});
+                        control.keys, control.place.kind != ControlKind::EditMenuItem});
     }
-    rows.push_back({toQString(tapeMenuItem.accessibleName), toQString(tapeMenuItem.face).remove(QLatin1Char('&')),
-                    tapeMenuItem.keys, true});
+    for (const WindowItem& item : windowItems) {
+        rows.push_back({toQString(item.accessibleName), toQString(item.accessibleName), item.keys, false});
+    }
     return rows;
 }
 
@@ -236,7 +238,9 @@ TEST_F(KeyboardAloneTest, EveryShortcutClicksItsControlFromAnywhereInTheWindow)
 {
     click({"Hexadecimal"});  // so that no control is greyed
     for (const ShortcutRow& row : everyShortcut()) {
-        if (row.menuItem) continue;  // the clipboard's keys are the clipboard tests', the tape's the tape's
+        // The clipboard's keys are the clipboard tests', the tape's the tape's; Close, Info and the menu key
+        // have tests of their own below.
+        if (!row.button) continue;
         QAbstractButton* control = button(row.accessibleName);
         ASSERT_NE(control, nullptr) << row.accessibleName.toStdString();
         for (std::string_view keys : row.keys) {
@@ -323,8 +327,7 @@ TEST_F(KeyboardAloneTest, ShortcutsCalculateAsTheirButtons)
 
 TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
 {
-    std::set<QKeySequence> taken{QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_F1),
-                                 QKeySequence(Qt::Key_F10)};
+    std::set<QKeySequence> taken;
     for (const ShortcutRow& row : everyShortcut()) {
         for (std::string_view keys : row.keys) {
             if (keys.empty()) continue;
@@ -346,7 +349,7 @@ TEST_F(KeyboardAloneTest, NoShortcutTakesAHexDigitsLetterOrAnotherControlsKeys)
 
 // F10 is the desktop's key for the menu bar: it opens the Edit menu and leaves the calculation under way, so
 // that = still finishes it. Floating Point, which clears, has a chord of its own.
-TEST_F(KeyboardAloneTest, F10OpensTheEditMenuAndLeavesTheCalculation)
+TEST_F(KeyboardAloneTest, TheMenuKeyOpensTheEditMenuAndLeavesTheCalculation)
 {
     QAction* cutItem = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Cut"));
     auto* edit = qobject_cast<QMenu*>(cutItem->parent());
@@ -355,7 +358,7 @@ TEST_F(KeyboardAloneTest, F10OpensTheEditMenuAndLeavesTheCalculation)
     for (QWidget* focus : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(display())}) {
         SCOPED_TRACE(focus->accessibleName().toStdString());
         focus->setFocus(Qt::OtherFocusReason);
-        typeKey(Qt::Key_F10);
+        pressShortcut(sequenceOf(windowItem(WindowAction::OpenMenuBar).keys[0]));
         EXPECT_EQ(QApplication::activePopupWidget(), edit);
         EXPECT_TRUE(edit->isVisible());
         EXPECT_EQ(displayText(), QStringLiteral("3"));
@@ -478,10 +481,10 @@ TEST(ToolTipWithKeys, AddsALineOnlyForKeys)
     }
 }
 
-TEST_F(KeyboardAloneTest, F1OpensTheInfoTextThatListsEveryShortcut)
+TEST_F(KeyboardAloneTest, TheInfoKeyOpensTheInfoTextThatListsEveryShortcut)
 {
     ModalBoxAnswerer answerer;
-    typeKey(Qt::Key_F1);
+    pressShortcut(sequenceOf(windowItem(WindowAction::Info).keys[0]));
     ASSERT_TRUE(answerer.seen().has_value());
     const QString& text = answerer.seen()->text;
     const QString oneLine = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -496,16 +499,16 @@ TEST_F(KeyboardAloneTest, F1OpensTheInfoTextThatListsEveryShortcut)
                 << row.face.toStdString() << " " << keyName.toStdString();
         }
     }
-    for (const char* line : {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point",
-                             "Copy Ctrl+C or Ctrl+Ins", "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins",
-                             "middle click", "Info F1", "Close Ctrl+Q", "the menu bar F10"}) {
+    for (const char* line :
+         {"C Esc", "CE Del", "Backspace is Back Space", ". or , the point", "Copy Ctrl+C or Ctrl+Ins",
+          "Cut Ctrl+X\nor Shift+Del", "Paste Ctrl+V or Shift+Ins", "middle click"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
 }
 
-TEST_F(KeyboardAloneTest, CtrlQEndsTheProgramWithStatusZero)
+TEST_F(KeyboardAloneTest, TheCloseKeyEndsTheProgramWithStatusZero)
 {
-    QTimer::singleShot(0, window.get(), [this] { typeKey(Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(0, window.get(), [this] { pressShortcut(sequenceOf(windowItem(WindowAction::Close).keys[0])); });
     QTimer safety;
     safety.callOnTimeout([] { QCoreApplication::exit(99); });
     safety.start(5000);

@@ -12,18 +12,14 @@
 # Usage: tests/shell/palette_contrast_test.sh [path/to/shell_tests]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+script_name="palette-contrast"
 # shellcheck source=tests/shell/script_helpers.sh
 source tests/shell/script_helpers.sh
 
 shell_tests="${1:-build/release/tests/shell/shell_tests}"
 
-fail() {
-    echo "palette-contrast: FAIL: $*" >&2
-    exit 1
-}
-
-command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps.sh installs it)"
-[ -x "$shell_tests" ] || fail "no program at $shell_tests (build the release preset first)"
+requireTools Xvfb
+requireBuilt "$shell_tests"
 for plugin in gtk3 qt6ct; do
     ls /usr/lib/*/qt6/plugins/platformthemes/lib*"$plugin"*.so >/dev/null 2>&1 \
         || fail "the $plugin platform theme is not installed (scripts/install-deps.sh installs it)"

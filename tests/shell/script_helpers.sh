@@ -1,6 +1,32 @@
 # Sourced by the window's script tests (x11_clipboard_test.sh, atspi_test.sh, palette_contrast_test.sh,
 # wayland_on_top_test.sh), which start servers and programs of their own and must leave
-# none behind, whatever step fails.
+# none behind, whatever step fails. Each sets script_name, the word its messages start with, before it
+# sources this file.
+# The callers set script_name, workdir and velmora, which shellcheck cannot see from here.
+# shellcheck shell=bash disable=SC2154
+
+# Says what failed, on standard error after the script's name, and ends the script with status 1; its trap
+# then stops what it started.
+fail() {
+    echo "$script_name: FAIL: $*" >&2
+    exit 1
+}
+
+# Fails unless every program named is installed, naming the first one missing.
+requireTools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+    done
+}
+
+# Fails unless each path given is a program of the build.
+requireBuilt() {
+    local program
+    for program in "$@"; do
+        [ -x "$program" ] || fail "no program at $program (build the release preset first)"
+    done
+}
 
 # Stops each process id given, in the order given (the programs before the servers they talk to), each only
 # by the id it was started with. A process that does not end within two seconds is killed outright. Empty
@@ -20,8 +46,8 @@ stopProcesses() {
 }
 
 # Starts Xvfb on a free display and returns once it accepts clients: sets xvfb_pid, and DISPLAY and
-# QT_QPA_PLATFORM for X11 alone (no Wayland). The caller's $workdir holds the server's log, and its fail
-# function reports a server that does not start.
+# QT_QPA_PLATFORM for X11 alone (no Wayland). The caller's $workdir holds the server's log; a server that
+# does not start fails the script.
 startXvfb() {
     # Xvfb writes the number of the display it found free to descriptor 3 once it accepts clients.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &

@@ -29,7 +29,7 @@ protected:
     void pressTapeKey() const
     {
         const QKeySequence sequence =
-            QKeySequence::fromString(toQString(tapeMenuItem.keys[0]), QKeySequence::PortableText);
+            QKeySequence::fromString(toQString(windowItem(WindowAction::Tape).keys[0]), QKeySequence::PortableText);
         typeKey(sequence[0].key(), sequence[0].keyboardModifiers());
     }
 

@@ -13,20 +13,14 @@
 # non-zero when a step fails. Usage: tests/shell/wayland_on_top_test.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+script_name="wayland-on-top"
 # shellcheck source=tests/shell/script_helpers.sh
 source tests/shell/script_helpers.sh
 
 velmora="${1:-build/release/shell/velmora}"
 
-fail() {
-    echo "wayland-on-top: FAIL: $*" >&2
-    exit 1
-}
-
-for tool in weston Xwayland xwininfo xprop timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
-[ -x "$velmora" ] || fail "no program at $velmora (build the release preset first)"
+requireTools weston Xwayland xwininfo xprop timeout
+requireBuilt "$velmora"
 
 # mktemp makes the folder readable by its owner only, as a Wayland runtime folder must be.
 workdir="$(mktemp -d)"

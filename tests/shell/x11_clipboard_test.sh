@@ -17,22 +17,15 @@
 # in the build folder that velmora is in.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+script_name="x11-clipboard"
 # shellcheck source=tests/shell/script_helpers.sh
 source tests/shell/script_helpers.sh
 
 velmora="${1:-build/release/shell/velmora}"
 shell_tests="${2:-$(dirname "$velmora")/../tests/shell/shell_tests}"
 
-fail() {
-    echo "x11-clipboard: FAIL: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool xclip setxkbmap timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
-[ -x "$velmora" ] || fail "no program at $velmora (build the release preset first)"
-[ -x "$shell_tests" ] || fail "no program at $shell_tests (build the release preset first)"
+requireTools Xvfb xdotool xclip setxkbmap timeout
+requireBuilt "$velmora" "$shell_tests"
 
 workdir="$(mktemp -d)"
 xvfb_pid=""

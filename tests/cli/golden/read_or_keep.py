@@ -432,10 +432,12 @@ def function_lines(context):
 
 
 def sign_lines():
-    # +/- twice after an operator: the lone minus reads as -0, and taking it away leaves that -0 as the
-    # second operand, not the 5 that the operator keeps.
-    yield f'5 + +/- +/- = => "{exact_text(5 + exact_value("-0", 10), 10, 0)}"'
-    yield f'float 5 + +/- +/- = => "{float_to_text(round64(5 + text_to_float("-", 10)), 10)}"'
+    # +/- twice after an operator: the first puts a lone minus, which reads as -0, over the empty display;
+    # the second takes it away again, and the 5 that the operator keeps behind the display is the second
+    # operand once more, not the -0 that the minus read as.
+    kept = "5"
+    yield f'5 + +/- +/- = => "{exact_text(5 + exact_value(kept, 10), 10, 0)}"'
+    yield f'float 5 + +/- +/- = => "{float_to_text(round64(5 + text_to_float(kept, 10)), 10)}"'
 
 
 def main():
@@ -445,7 +447,7 @@ def main():
     print("# the shown digits and the kept float give different displays, so a line fails when a key takes the")
     print("# other one; a key that shows the same either way after a number has no line there.")
     print()
-    print("# +/- twice after an operator leaves -0 as the second operand")
+    print("# +/- twice after an operator gives back the number it kept as the second operand")
     for text in sign_lines():
         print(text)
     for floating in (False, True):

@@ -4,7 +4,6 @@
 #include "engine/calculator_state.h"
 #include "engine/control_id.h"
 #include "engine/key_names.h"
-#include "engine/window_commands.h"
 #include "engine_test_support.h"
 
 #include <gtest/gtest.h>
