@@ -19,38 +19,19 @@
 #include <random>
 #include <string>
 
+#include "tests/support/display_value.h"
 #include "tests/support/property_seed.h"
 
 namespace velmora {
 namespace {
 
+using test::integerPower;
+using test::valueOf;
+
 constexpr unsigned bases[] = {2, 8, 10, 16};
 constexpr int pairsPerBase = 5000;
 
-mpz_class power(unsigned base, unsigned long exponent)
-{
-    mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
-    return result;
-}
-
 const mpz_class twoTo128 = mpz_class(1) << 128;
-
-// The value of a display text, read by GMP: its own digit reading, not the engine's parser.
-mpq_class valueOf(const std::string& text, unsigned base)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string digits = negative ? text.substr(1) : text;
-    const std::size_t point = digits.find('.');
-    const std::string integerDigits = digits.substr(0, point);
-    const std::string fractionDigits = point == std::string::npos ? "" : digits.substr(point + 1);
-    mpq_class value(integerDigits.empty() ? mpz_class(0) : mpz_class(integerDigits, static_cast<int>(base)));
-    if (!fractionDigits.empty()) {
-        value += mpq_class(mpz_class(fractionDigits, static_cast<int>(base)), power(base, fractionDigits.size()));
-    }
-    value.canonicalize();
-    return negative ? mpq_class(-value) : value;
-}
 
 struct Operand {
     std::string text;
@@ -89,7 +70,7 @@ enum class Rounding { HalfUpOnTwentiethDigit, RaiseWhenMoreDigits };
 
 mpz_class unitsOf19thDigit(const mpq_class& magnitude, unsigned base, Rounding rounding)
 {
-    const mpq_class scaled = magnitude * power(base, 19);
+    const mpq_class scaled = magnitude * integerPower(base, 19);
     mpz_class units = scaled.get_num() / scaled.get_den();  // floor, the value being positive
     const mpq_class rest = scaled - units;
     if (rounding == Rounding::RaiseWhenMoreDigits ? rest > 0 : rest * 2 >= 1) ++units;
@@ -120,7 +101,7 @@ protected:
 
         const bool negative = a.number.negative != b.number.negative;
         const auto rounded = [&](const mpq_class& exact, Rounding rounding) {
-            const mpq_class magnitude(mpq_class(unitsOf19thDigit(abs(exact), base, rounding)) / power(base, 19));
+            const mpq_class magnitude(mpq_class(unitsOf19thDigit(abs(exact), base, rounding)) / integerPower(base, 19));
             return negative ? mpq_class(-magnitude) : magnitude;
         };
         const FixedResult product = fixedMultiply(a.number, b.number, base);
@@ -177,7 +158,7 @@ TEST_F(ExactProperty, WholePowersMatchExactRationals)
                 continue;
             }
             const mpz_class units = unitsOf19thDigit(mpq_class(1, abs(whole)), base, Rounding::RaiseWhenMoreDigits);
-            mpq_class magnitude(units, power(base, 19));
+            mpq_class magnitude(units, integerPower(base, 19));
             magnitude.canonicalize();
             expectResult(result, whole < 0 ? mpq_class(-magnitude) : magnitude, base);
         }
@@ -197,7 +178,7 @@ TEST_F(ExactProperty, BaseConversionsMatchExactRationals)
                              + std::to_string(toBase));
                 const FixedResult converted = convertFixedBase(number.number, fromBase, toBase);
                 mpq_class magnitude(unitsOf19thDigit(abs(number.value), toBase, Rounding::HalfUpOnTwentiethDigit),
-                                    power(toBase, 19));
+                                    integerPower(toBase, 19));
                 magnitude.canonicalize();
                 expectResult(converted, number.number.negative ? mpq_class(-magnitude) : magnitude, toBase);
                 if (converted.ok()) {

@@ -26,10 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/display_value.h"
 #include "tests/support/property_seed.h"
 
 namespace velmora {
 namespace {
+
+using test::valueOf;
 
 FixedNumber parsed(const std::string& text, unsigned base)
 {
@@ -260,30 +263,6 @@ public:
 private:
     mpfr_t value_;
 };
-
-mpz_class integerPower(unsigned base, unsigned long exponent)
-{
-    mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
-    return result;
-}
-
-// The value of a display text, read by GMP: its own digit reading, not the calculator's parser.
-mpq_class valueOf(const std::string& text, unsigned base)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string digits = negative ? text.substr(1) : text;
-    const std::size_t point = digits.find('.');
-    const std::string integerDigits = digits.substr(0, point);
-    const std::string fractionDigits = point == std::string::npos ? "" : digits.substr(point + 1);
-    mpq_class value(integerDigits.empty() ? mpz_class(0) : mpz_class(integerDigits, static_cast<int>(base)));
-    if (!fractionDigits.empty()) {
-        value +=
-            mpq_class(mpz_class(fractionDigits, static_cast<int>(base)), integerPower(base, fractionDigits.size()));
-    }
-    value.canonicalize();
-    return negative ? mpq_class(-value) : value;
-}
 
 void setExactly(mpfr_ptr target, const mpq_class& value)
 {
