@@ -159,16 +159,6 @@ bool fractionRounded(std::string_view text)
     return point != std::string_view::npos && text.size() - point - 1 > maxFractionDigits;
 }
 
-// A rounded number is shown as a rounded result is, ending with its last significant digit: the zeros that
-// end its fraction go, and then a point that ends the text. A number whose digits all stay keeps them, so
-// that a shown result pastes back as it was.
-void dropTrailingZeros(std::string& text)
-{
-    if (text.find('.') == std::string::npos) return;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-}
-
 // A paste longer than typing allows, or written with an exponent, shown whole as the mode shows a result.
 // Returns TooLarge, changing nothing, when the mode cannot hold its integer part.
 PasteRefusal showLongPaste(CalculatorState& state, const PastedNumber& pasted)
@@ -192,8 +182,11 @@ PasteRefusal showLongPaste(CalculatorState& state, const PastedNumber& pasted)
         if (!text) return PasteRefusal::TooLarge;
         const ParseResult parsed = parseFixed(*text, base);
         if (parsed.status != FixedStatus::Ok) return PasteRefusal::TooLarge;
-        shown = formatFixed(parsed.number, base).text;
-        if (fractionRounded(*text)) dropTrailingZeros(shown);
+        // A rounded number is shown as a rounded result is, ending with its last significant digit; a number
+        // whose digits all stay keeps them, so that a shown result pastes back as it was.
+        FixedNumber number = parsed.number;
+        if (fractionRounded(*text)) dropTrailingZeros(number, base);
+        shown = formatFixed(number, base).text;
     }
     clearEntryOnly(state);
     state.ui.operatorIndicator = blankText;
